@@ -1,0 +1,150 @@
+#include "battle/BoardCreation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ShipCase {
+  std::string orientation;
+  int column;
+  int row;
+};
+
+Tmap BoardFromSeed(std::uint32_t seed, int& attempts) {
+  RandomSource random;
+  random.GeneratorSeed = seed;
+  return PlaceFleet(random, attempts);
+}
+
+void ExpectFleet(std::uint32_t seed, const std::vector<ShipCase>& expected) {
+  int attempts = 0;
+  const Tmap map = BoardFromSeed(seed, attempts);
+  EXPECT_EQ(attempts, 26) << "seed " << seed;
+  for (int k = 1; k <= 10; ++k) {
+    const Tship& ship = map.Ships[k];
+    EXPECT_EQ(ship.Orientation, expected[k - 1].orientation) << "seed " << seed << " ship " << k;
+    EXPECT_EQ(ship.Column, expected[k - 1].column) << "seed " << seed << " ship " << k;
+    EXPECT_EQ(ship.Row, expected[k - 1].row) << "seed " << seed << " ship " << k;
+    EXPECT_EQ(ship.Size, ShipSize(k));
+    EXPECT_EQ(ship.Hits, 0);
+  }
+}
+
+const std::string H = kHorizontal;
+const std::string V = kVertical;
+
+TEST(BoardCreation, SeedZeroGivesItsFleet) {
+  ExpectFleet(0, {{H, 1, 9}, {H, 3, 7}, {H, 2, 4}, {H, 9, 1}, {V, 8, 4},
+                  {H, 8, 10}, {H, 2, 2}, {V, 1, 6}, {H, 8, 7}, {H, 10, 8}});
+}
+
+TEST(BoardCreation, SeedOneGivesItsFleet) {
+  ExpectFleet(1, {{H, 7, 4}, {H, 5, 1}, {V, 1, 3}, {V, 4, 8}, {H, 7, 9},
+                  {V, 3, 5}, {V, 9, 1}, {V, 3, 1}, {V, 10, 8}, {V, 8, 6}});
+}
+
+TEST(BoardCreation, EveryAttemptDrawsThreeNumbers) {
+  RandomSource random;
+  int attempts = 0;
+  PlaceFleet(random, attempts);
+  RandomSource counter;
+  for (int i = 0; i < 3 * attempts; ++i) counter.RandomBelow(2);
+  EXPECT_EQ(random.GeneratorSeed, counter.GeneratorSeed);
+}
+
+// Cells hold the ship's number on its cells, -1 within one step of a ship, 0 elsewhere.
+void ExpectCellsConsistent(const Tmap& map, int seed) {
+  for (int c = 1; c <= 10; ++c) {
+    for (int r = 1; r <= 10; ++r) {
+      int owner = 0;
+      bool near = false;
+      for (int k = 1; k <= 10; ++k) {
+        if (map.Ships[k].Occupies(c, r)) {
+          ASSERT_EQ(owner, 0) << "ships overlap, seed " << seed;
+          owner = k;
+        }
+        for (int dc = -1; dc <= 1; ++dc)
+          for (int dr = -1; dr <= 1; ++dr) near = near || map.Ships[k].Occupies(c + dc, r + dr);
+      }
+      const int expected = owner ? owner : (near ? kCellNearShip : kCellOpen);
+      ASSERT_EQ(map.Cells[c][r], expected) << "seed " << seed << " cell " << c << "/" << r;
+    }
+  }
+}
+
+TEST(BoardCreation, EverySeedGivesALegalFleetWithinKnownAttempts) {
+  int fewest = 1 << 30, most = 0;
+  for (int seed = 0; seed <= 1000; ++seed) {
+    int attempts = 0;
+    const Tmap map = BoardFromSeed(seed, attempts);
+    fewest = std::min(fewest, attempts);
+    most = std::max(most, attempts);
+    for (int k = 1; k <= 10; ++k) {
+      const Tship& ship = map.Ships[k];
+      ASSERT_EQ(ship.Size, ShipSize(k));
+      const bool horizontal = ship.Orientation == kHorizontal;
+      ASSERT_TRUE(horizontal || ship.Orientation == kVertical);
+      ASSERT_LE((horizontal ? ship.Column : ship.Row) + ship.Size - 1, 10) << "seed " << seed;
+      // No ship touches another, not even at a corner.
+      for (int j = 1; j < k; ++j) {
+        for (int c = 1; c <= 10; ++c) {
+          for (int r = 1; r <= 10; ++r) {
+            if (!ship.Occupies(c, r)) continue;
+            for (int dc = -1; dc <= 1; ++dc) {
+              for (int dr = -1; dr <= 1; ++dr) {
+                ASSERT_FALSE(map.Ships[j].Occupies(c + dc, r + dr)) << "seed " << seed;
+              }
+            }
+          }
+        }
+      }
+    }
+    ExpectCellsConsistent(map, seed);
+  }
+  EXPECT_EQ(fewest, 13);
+  EXPECT_EQ(most, 83);
+}
+
+TEST(BoardCreation, SameSeedTwiceGivesTheSameBoard) {
+  int attempts = 0;
+  EXPECT_EQ(BoardFromSeed(523, attempts), BoardFromSeed(523, attempts));
+}
+
+TEST(BoardCreation, PairsTakeSeedAThenSeedBAndAThirdStartsANewPair) {
+  GameState s;
+  s.SeedA = 0;
+  s.SeedB = 1;
+  const Tmap first = CreateBoard(s);
+  EXPECT_EQ(s.MapsBuilt, 1);
+  const Tmap second = CreateBoard(s);
+  EXPECT_EQ(s.MapsBuilt, 0);
+  const Tmap third = CreateBoard(s);
+  int attempts = 0;
+  EXPECT_EQ(first, BoardFromSeed(0, attempts));
+  EXPECT_EQ(second, BoardFromSeed(1, attempts));
+  EXPECT_EQ(third, first);
+}
+
+TEST(BoardCreation, BattleStartReplacesThePairAndShowsTheBattle) {
+  GameState s;
+  s.InMenu = true;
+  s.BattleState = kBattleWon;
+  s.SeedA = 0;
+  s.SeedB = 1;
+  StartBattle(s);
+  ASSERT_TRUE(s.OwnMap && s.EnemyMap);
+  int attempts = 0;
+  EXPECT_EQ(*s.OwnMap, BoardFromSeed(0, attempts));
+  EXPECT_EQ(*s.EnemyMap, BoardFromSeed(1, attempts));
+  EXPECT_FALSE(s.InMenu);
+  EXPECT_EQ(s.BattleState, kBattleStarted);
+  EXPECT_EQ(s.MapsBuilt, 0);
+  // The coin toss after these two boards comes up 1.
+  EXPECT_EQ(s.Random.RandomBelow(2), 1);
+}
+
+}  // namespace

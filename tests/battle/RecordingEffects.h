@@ -1,0 +1,17 @@
+#pragma once
+// Battle effects that remember what a shot asked for.
+
+#include <string>
+#include <vector>
+
+#include "battle/BattleEffects.h"
+
+struct RecordingEffects : BattleEffects {
+  std::vector<std::string> waves;
+  std::vector<std::string> sent;
+  bool gunnerRunning = true;
+
+  void PlayWave(const std::string& name) override { waves.push_back(name); }
+  void StopGunner() override { gunnerRunning = false; }
+  void SendToPeer(const std::string& text) override { sent.push_back(text); }
+};
