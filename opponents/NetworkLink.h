@@ -1,0 +1,46 @@
+#pragma once
+// The link between two copies of the game: the sockets' event handlers, the four messages and
+// leaving a battle. The host talks only to its first connection; the joiner to its one socket.
+
+#include <string>
+
+#include "battle/BattleEffects.h"
+#include "battle/GameState.h"
+#include "opponents/MessageSplitter.h"
+#include "platform/Application.h"
+#include "platform/Sockets.h"
+
+inline const std::string kLeaveMessage = "disconnect";
+inline const std::string kTurnMessage = "*strelai";
+
+class NetworkLink {
+ public:
+  NetworkLink(GameState& s, TServerSocket& server, TClientSocket& client, TApplication& app, BattleEffects& fx);
+
+  // Socket events.
+  void ServerSocket1ClientConnect();
+  void ServerSocket1ClientDisconnect();
+  void ServerSocket1ClientRead();
+  void ClientSocket1Connect();
+  void ClientSocket1Read();
+
+  // Sends on this copy's connection: the client's while a joiner is in a battle, else the host's
+  // first connection. Nothing when there is none.
+  void SendToPeer(const std::string& text);
+  // Tells every connected peer "disconnect" and returns to the menu.
+  void AbortBattle();
+
+ private:
+  void Receive(MessageSplitter& in, const std::string& text, bool joiner);
+  void Handle(const PeerMessage& message, bool awaitingSeed);
+  void StartJoinedBattle(const std::string& seed);
+  void ApplyShot(const std::string& text);
+
+  GameState& s_;
+  TServerSocket& server_;
+  TClientSocket& client_;
+  TApplication& app_;
+  BattleEffects& fx_;
+  MessageSplitter fromClient_;
+  MessageSplitter fromHost_;
+};

@@ -1,0 +1,156 @@
+#include "ui/PointerInput.h"
+
+#include "battle/BoardCreation.h"
+#include "battle/Firing.h"
+#include "opponents/ComputerGunner.h"
+#include "ui/Buttons.h"
+
+namespace {
+
+bool OverMenu(PointerTargets& t, const char* name, Point button) {
+  return OverMenuButton(t.app.GetCursorPos(), button, t.images.Items.Find(name), t.images.Items.Find("Cursor"));
+}
+
+bool OverBattle(PointerTargets& t, const char* name, Point button) {
+  return OverBattleButton(t.app.GetCursorPos(), button, t.images.Items.Find(name), t.images.Items.Find("Cursor"));
+}
+
+void Press(PointerTargets& t, Point& button) {
+  PressEffect(button);
+  t.waves.Items.Play("Chik");
+}
+
+bool EitherSocketActive(PointerTargets& t) { return t.server.Active() || t.client.Active(); }
+
+void DrawSeeds(GameState& s) {
+  s.SeedA = s.Random.RandomBelow(1000);
+  s.SeedB = s.SeedA + 1;
+}
+
+// The shot area is the opponent's board less its outer edge lines.
+bool InsideEnemyBoard(int x, int y) { return 420 < x && x < 720 && 250 < y && y < 550; }
+
+// Returns false only when the release goes on to the menu: "KnOK" has just returned to it.
+bool ReleaseInBattle(PointerTargets& t) {
+  GameState& s = t.s;
+  if (t.gunner.Enabled) return true;
+  const int x = t.app.GetCursorPos().x;
+  const int y = t.app.GetCursorPos().y;
+  if (s.BattleOver() && OverBattle(t, "KnOK", s.KnOKPos)) {
+    ReleaseEffect(s.KnOKPos);
+    t.link.AbortBattle();
+  }
+  if (s.BattleOver()) return false;
+  if (OverBattle(t, "KnMenu", s.KnMenuPos)) {
+    ReleaseEffect(s.KnMenuPos);
+    t.link.AbortBattle();
+  }
+  if (s.NetGame == 1 && s.WaitTurn) return true;
+  if (!InsideEnemyBoard(x, y)) return true;
+  FireAt(s, *s.EnemyMap, x, y, kEnemyBoardOrigin.x, kEnemyBoardOrigin.y, t.fx);
+  if (s.NetGame != 1 && s.ShotResult == kShotMiss) t.gunner.Enabled = true;
+  if (s.NetGame == 1 && s.ShotResult == kShotMiss) {
+    t.link.SendToPeer(kTurnMessage);
+    s.WaitTurn = true;
+  }
+  return true;
+}
+
+void Join(PointerTargets& t) {
+  GameState& s = t.s;
+  if (s.AskingAddress) {
+    s.AskingAddress = false;
+    return;
+  }
+  s.AskingAddress = true;
+  // A failed connect must not leave the prompt marked open: the pointer would stay hidden.
+  struct PromptClosed {
+    bool& asking;
+    ~PromptClosed() { asking = false; }
+  } closed{s.AskingAddress};
+  t.app.InputQuery(kAddressCaption, kAddressPrompt, s.ServerAddress);
+  if (!s.ServerAddress.empty()) {
+    t.client.Host = s.ServerAddress;
+    t.client.SetActive(true);
+    s.NetGame = 1;
+  }
+}
+
+void NewGame(PointerTargets& t) {
+  GameState& s = t.s;
+  if (t.server.Active()) {
+    if (!s.Connected) return;
+    DrawSeeds(s);
+    t.link.SendToPeer(std::to_string(s.SeedA));
+  }
+  StartBattle(s);
+  if (s.NetGame == 1) return;
+  ResetGunner(s);
+  const bool computerFirst = s.Random.RandomBelow(2) == 0;
+  t.gunner.Enabled = computerFirst;
+  s.WaitTurn = computerFirst;
+}
+
+void ReleaseInMenu(PointerTargets& t) {
+  GameState& s = t.s;
+  if (OverMenu(t, "KnCNG", s.KnCNGPos)) {
+    if (EitherSocketActive(t)) return;
+    ReleaseEffect(s.KnCNGPos);
+    s.NetGame = 1;
+    t.server.SetActive(true);
+  }
+  if (OverMenu(t, "KnJNG", s.KnJNGPos)) {
+    if (EitherSocketActive(t)) return;
+    ReleaseEffect(s.KnJNGPos);
+    Join(t);
+    return;
+  }
+  if (OverMenu(t, "KnN", s.KnNPos)) {
+    if (t.client.Active()) return;
+    ReleaseEffect(s.KnNPos);
+    NewGame(t);
+  }
+  if (OverMenu(t, "KnE", s.KnEPos)) {
+    ReleaseEffect(s.KnEPos);
+    t.app.Terminate();
+  }
+}
+
+}  // namespace
+
+void PointerPressed(PointerTargets& t) {
+  GameState& s = t.s;
+  if (!s.InMenu) {
+    if (s.BattleOver() && OverBattle(t, "KnOK", s.KnOKPos)) {
+      Press(t, s.KnOKPos);
+    } else if (!s.BattleOver() && OverBattle(t, "KnMenu", s.KnMenuPos)) {
+      Press(t, s.KnMenuPos);
+    }
+  }
+  if (s.InMenu) {
+    if (OverMenu(t, "KnCNG", s.KnCNGPos)) {
+      if (EitherSocketActive(t)) return;
+      Press(t, s.KnCNGPos);
+    }
+    if (OverMenu(t, "KnJNG", s.KnJNGPos)) {
+      if (EitherSocketActive(t)) return;
+      Press(t, s.KnJNGPos);
+    }
+    if (OverMenu(t, "KnN", s.KnNPos)) {
+      if (t.client.Active()) return;
+      Press(t, s.KnNPos);
+      if (s.NetGame != 1) {
+        s.MapsBuilt = 0;
+        DrawSeeds(s);
+      }
+    }
+    if (OverMenu(t, "KnE", s.KnEPos)) Press(t, s.KnEPos);
+  }
+}
+
+void PointerReleased(PointerTargets& t) {
+  if (!t.s.InMenu && ReleaseInBattle(t)) return;
+  if (t.s.InMenu) ReleaseInMenu(t);
+}
+
+void PointerMoved(PointerTargets& t) { PutButtonsAtRest(t.s); }
