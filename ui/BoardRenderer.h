@@ -6,6 +6,11 @@
 #include "platform/Surface.h"
 #include "platform/TDXImageList.h"
 
+// Where the battle screen draws the two boards from.
+constexpr double kOwnBoardX = 20;
+constexpr double kEnemyBoardX = 420;
+constexpr double kBoardY = 250;
+
 // Side selector value that shows intact ships; any other value hides them.
 constexpr double kShowShips = 1;
 constexpr double kHideShips = 2;

@@ -1,0 +1,93 @@
+#include "app/Form1.h"
+
+#include "app/Screens.h"
+#include "assets/AssetCatalogue.h"
+#include "opponents/ComputerGunner.h"
+
+namespace {
+constexpr int kGunnerInterval = 500;
+constexpr int kStartPointerX = 380;
+constexpr int kStartPointerY = 320;
+}  // namespace
+
+TForm1::TForm1(TApplication& app)
+    : Application(app),
+      VistrXY(app),
+      DXDraw1(app),
+      Cicl(app),
+      DXWaveList1(DXSound1),
+      ClientSocket1(app),
+      ServerSocket1(app),
+      Link(State, ServerSocket1, ClientSocket1, app, *this),
+      pointer_{State, DXImageList1, DXWaveList1, app, VistrXY, ServerSocket1, ClientSocket1, Link, *this} {
+  VistrXY.Enabled = false;
+  VistrXY.Interval = kGunnerInterval;
+  VistrXY.OnTimer = [this] { VistrXYTimer(); };
+
+  DXDraw1.OnInitializing = [this] { DXDraw1Initializing(); };
+  DXDraw1.OnInitialize = [this] { DXDraw1Initialize(); };
+  DXDraw1.OnFinalize = [this] { DXDraw1Finalize(); };
+  DXDraw1.OnMouseDown = [this] { DXDraw1MouseDown(); };
+  DXDraw1.OnMouseMove = [this] { DXDraw1MouseMove(); };
+  DXDraw1.OnMouseUp = [this] { DXDraw1MouseUp(); };
+
+  Cicl.Enabled = true;
+  Cicl.ActiveOnly = true;
+  Cicl.Interval = 0;
+  Cicl.OnTimer = [this](int lagCount) { CiclTimer(lagCount); };
+
+  ClientSocket1.OnConnect = [this] { ClientSocket1Connect(); };
+  ClientSocket1.OnRead = [this] { ClientSocket1Read(); };
+  ServerSocket1.OnClientConnect = [this](TCustomWinSocket&) { ServerSocket1ClientConnect(); };
+  ServerSocket1.OnClientRead = [this](TCustomWinSocket&) { ServerSocket1ClientRead(); };
+  ServerSocket1.OnClientDisconnect = [this](TCustomWinSocket&) { Link.ServerSocket1ClientDisconnect(); };
+  // Only the first connection plays; a stranger must not take a seat in a running game.
+  ServerSocket1.SingleClient = true;
+
+  DXSound1.Initialize();
+  LoadCatalogue(DXImageList1, DXWaveList1);
+}
+
+void TForm1::Show() { DXDraw1.Initialize(); }
+
+void TForm1::VistrXYTimer() { GunnerTick(State, *this); }
+
+void TForm1::DXDraw1MouseDown() { PointerPressed(pointer_); }
+void TForm1::DXDraw1MouseUp() { PointerReleased(pointer_); }
+void TForm1::DXDraw1MouseMove() { PointerMoved(pointer_); }
+
+void TForm1::DXDraw1Initializing() {
+  State.Random.SeedFromClock();
+  State.ClientInGame = 0;
+  State.MapsBuilt = 0;
+  Application.SetCursorPos(kStartPointerX, kStartPointerY);
+  State.InMenu = true;
+  State.BattleState = kBattleStarted;
+  PutButtonsAtRest(State);
+}
+
+void TForm1::DXDraw1Initialize() { Cicl.Enabled = true; }
+void TForm1::DXDraw1Finalize() { Cicl.Enabled = false; }
+
+void TForm1::CiclTimer(int) {
+  if (!DXDraw1.CanDraw()) return;
+  TDirectDrawSurface& surface = DXDraw1.Surface();
+  surface.Fill(0);
+  const ScreenInputs inputs{Cicl.FrameRate(), ServerSocket1.Active(), ClientSocket1.Active()};
+  if (State.InMenu) DrawMenuScreen(State, DXImageList1, surface, inputs);
+  if (!State.InMenu) DrawBattleScreen(State, DXImageList1, surface, inputs);
+  if (!State.AskingAddress) {
+    const ScreenPoint p = Application.GetCursorPos();
+    DXImageList1.Items.Find("Cursor").Draw(surface, p.x + 25, p.y - 5, 0);
+  }
+  DXDraw1.Flip();
+}
+
+void TForm1::ClientSocket1Read() { Link.ClientSocket1Read(); }
+void TForm1::ServerSocket1ClientRead() { Link.ServerSocket1ClientRead(); }
+void TForm1::ServerSocket1ClientConnect() { Link.ServerSocket1ClientConnect(); }
+void TForm1::ClientSocket1Connect() { Link.ClientSocket1Connect(); }
+
+void TForm1::PlayWave(const std::string& name) { DXWaveList1.Items.Play(name); }
+void TForm1::StopGunner() { VistrXY.Enabled = false; }
+void TForm1::SendToPeer(const std::string& text) { Link.SendToPeer(text); }

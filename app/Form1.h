@@ -1,0 +1,58 @@
+#pragma once
+// The game window: owns every component and the game state, wires the handlers, draws the frame.
+
+#include "battle/BattleEffects.h"
+#include "battle/GameState.h"
+#include "opponents/NetworkLink.h"
+#include "platform/Application.h"
+#include "platform/Sockets.h"
+#include "platform/TDXDraw.h"
+#include "platform/TDXImageList.h"
+#include "platform/TDXTimer.h"
+#include "platform/TDXWaveList.h"
+#include "platform/TTimer.h"
+#include "ui/PointerInput.h"
+
+class TForm1 final : public BattleEffects {
+ public:
+  explicit TForm1(TApplication& app);
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  // Shows the window: starts the display, which sets the start-up defaults.
+  void Show();
+
+  TApplication& Application;
+  TTimer VistrXY;
+  TDXDraw DXDraw1;
+  TDXImageList DXImageList1;
+  TDXTimer Cicl;
+  TDXSound DXSound1;
+  TDXWaveList DXWaveList1;
+  TClientSocket ClientSocket1;
+  TServerSocket ServerSocket1;
+
+  GameState State;
+  NetworkLink Link;
+
+  void VistrXYTimer();
+  void DXDraw1MouseUp();
+  void CiclTimer(int lagCount);
+  void DXDraw1Initializing();
+  void DXDraw1MouseDown();
+  void DXDraw1MouseMove();
+  void DXDraw1Initialize();
+  void DXDraw1Finalize();
+  void ClientSocket1Read();
+  void ServerSocket1ClientRead();
+  void ServerSocket1ClientConnect();
+  void ClientSocket1Connect();
+
+  // Battle effects: the shot's sounds, the gunner's timer and the peer.
+  void PlayWave(const std::string& name) override;
+  void StopGunner() override;
+  void SendToPeer(const std::string& text) override;
+
+ private:
+  PointerTargets pointer_;
+};

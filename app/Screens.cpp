@@ -1,0 +1,71 @@
+#include "app/Screens.h"
+
+#include <string>
+
+#include "ui/BoardRenderer.h"
+
+namespace {
+
+constexpr int kTextSize = 10;
+constexpr Point kFpsLine{50, 570};
+constexpr Point kStatusLine{150, 570};
+constexpr std::array<Point, 4> kCounterLines{Point{640, 66}, Point{640, 91}, Point{640, 117}, Point{640, 144}};
+constexpr Point kTable{200, 150};
+
+void Draw(const TDXImageList& images, TDirectDrawSurface& surface, const std::string& name, Point at) {
+  images.Items.Find(name).Draw(surface, at.x, at.y, 0);
+}
+
+// The frame-rate and status lines, and on the battle screen the fleet counters.
+void WriteTextBlock(const GameState& s, TDirectDrawSurface& surface, const ScreenInputs& in,
+                    const std::array<int, 4>* counters) {
+  TCanvas& canvas = surface.Canvas();
+  canvas.Brush.Style = bsClear;
+  canvas.Font.Color = clBlack;
+  canvas.Font.Size = kTextSize;
+  canvas.TextOut(kFpsLine.x, kFpsLine.y, "fps:" + std::to_string(in.framesPerSecond));
+  if (s.Connected) canvas.TextOut(kStatusLine.x, kStatusLine.y, "Connect is installed!");
+  if (counters != nullptr) {
+    for (std::size_t i = 0; i < counters->size(); ++i) {
+      canvas.TextOut(kCounterLines[i].x, kCounterLines[i].y, std::to_string((*counters)[i]));
+    }
+  }
+  canvas.Release();
+}
+
+}  // namespace
+
+std::array<int, 4> ShipsAfloat(const Tmap& board) {
+  std::array<int, 4> counters{};
+  for (int k = 1; k <= Tmap::kFleet; ++k) {
+    const Tship& ship = board.Ships[k];
+    if (ship.Hits == ship.Size) continue;
+    if (ship.Size >= 1 && ship.Size <= 4) counters[4 - ship.Size] += 1;
+  }
+  return counters;
+}
+
+void DrawMenuScreen(const GameState& s, const TDXImageList& images, TDirectDrawSurface& surface,
+                    const ScreenInputs& in) {
+  Draw(images, surface, "BackG", {0, 0});
+  if (!in.clientActive) Draw(images, surface, "KnN", s.KnNPos);
+  Draw(images, surface, "KnE", s.KnEPos);
+  if (!in.serverActive && !in.clientActive) {
+    Draw(images, surface, "KnCNG", s.KnCNGPos);
+    Draw(images, surface, "KnJNG", s.KnJNGPos);
+  }
+  WriteTextBlock(s, surface, in, nullptr);
+}
+
+void DrawBattleScreen(GameState& s, const TDXImageList& images, TDirectDrawSurface& surface, const ScreenInputs& in) {
+  Draw(images, surface, "Pesok", {0, 0});
+  Draw(images, surface, "Add", {0, 0});
+  DrawBoard(s, images, surface, *s.OwnMap, kOwnBoardX, kBoardY, kShowShips);
+  DrawBoard(s, images, surface, *s.EnemyMap, kEnemyBoardX, kBoardY, kHideShips);
+  const auto counters = ShipsAfloat(*s.EnemyMap);
+  WriteTextBlock(s, surface, in, &counters);
+  Draw(images, surface, "KnMenu", s.KnMenuPos);
+  if (s.BattleState == kBattleLost) Draw(images, surface, "TableLose", kTable);
+  if (s.BattleState == kBattleWon) Draw(images, surface, "TableWin", kTable);
+  if (s.BattleOver()) Draw(images, surface, "KnOK", s.KnOKPos);
+}

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "tests/app/FormFixture.h"
+#include "ui/Buttons.h"
+
+namespace {
+
+class Pointer : public FormFixture {
+ protected:
+  void Press(int x, int y) {
+    app.SetCursorPos(x, y);
+    form.DXDraw1MouseDown();
+  }
+  void Release(int x, int y) {
+    app.SetCursorPos(x, y);
+    form.DXDraw1MouseUp();
+  }
+  void Move(int x, int y) {
+    app.SetCursorPos(x, y);
+    form.DXDraw1MouseMove();
+  }
+};
+
+struct Area {
+  const char* name;
+  bool menu;
+  Point rest;
+  int left, right, top, bottom;  // inclusive pointer area at rest
+};
+
+const Area kAreas[] = {
+    {"KnN", true, kKnNRest, 428, 670, 232, 304},       {"KnE", true, kKnERest, 428, 670, 332, 404},
+    {"KnCNG", true, kKnCNGRest, 88, 330, 42, 114},     {"KnJNG", true, kKnJNGRest, 88, 330, 142, 214},
+    {"KnMenu", false, kKnMenuRest, 123, 224, 157, 190}, {"KnOK", false, kKnOKRest, 318, 419, 397, 430},
+};
+
+TEST_F(Pointer, HitAreasAtAndJustOutsideEachEdgeAtRestAndPressed) {
+  for (const Area& a : kAreas) {
+    for (int shift : {0, 3}) {
+      const Point at{a.rest.x + shift, a.rest.y + shift};
+      auto over = [&](int x, int y) {
+        const ScreenPoint p{x, y};
+        return a.menu ? OverMenuButton(p, at, Picture(a.name), Picture("Cursor"))
+                      : OverBattleButton(p, at, Picture(a.name), Picture("Cursor"));
+      };
+      const int midX = (a.left + a.right) / 2 + shift, midY = (a.top + a.bottom) / 2 + shift;
+      EXPECT_TRUE(over(a.left + shift, midY)) << a.name << shift;
+      EXPECT_FALSE(over(a.left + shift - 1, midY)) << a.name << shift;
+      EXPECT_TRUE(over(a.right + shift, midY)) << a.name << shift;
+      EXPECT_FALSE(over(a.right + shift + 1, midY)) << a.name << shift;
+      EXPECT_TRUE(over(midX, a.top + shift)) << a.name << shift;
+      EXPECT_FALSE(over(midX, a.top + shift - 1)) << a.name << shift;
+      EXPECT_TRUE(over(midX, a.bottom + shift)) << a.name << shift;
+      EXPECT_FALSE(over(midX, a.bottom + shift + 1)) << a.name << shift;
+    }
+  }
+}
+
+TEST_F(Pointer, PressPlaysTheClickAndMovesTheButtonUntilTheNextMove) {
+  Press(550, 270);
+  EXPECT_EQ(s().KnNPos, (Point{503, 243}));
+  EXPECT_EQ(sounds, std::vector<std::string>{"Chik"});
+  Press(550, 270);
+  EXPECT_EQ(sounds.size(), 2u) << "a second press clicks again";
+  Move(551, 270);
+  EXPECT_EQ(s().KnNPos, kKnNRest);
+}
+
+TEST_F(Pointer, PressAtTheLeftmostColumnThenReleaseThereDoesNothing) {
+  Press(428, 270);
+  EXPECT_EQ(s().KnNPos, (Point{503, 243}));
+  Release(428, 270);
+  EXPECT_TRUE(s().InMenu);
+  EXPECT_EQ(s().KnNPos, (Point{503, 243})) << "stays pressed until the next move";
+}
+
+TEST_F(Pointer, NewGameDrawsSeedsOnPressAndBuildsBoardsOnRelease) {
+  s().Random.GeneratorSeed = 0;
+  s().MapsBuilt = 1;
+  Press(550, 270);
+  EXPECT_EQ(s().SeedA, 0);
+  EXPECT_EQ(s().SeedB, 1);
+  EXPECT_EQ(s().MapsBuilt, 0);
+  EXPECT_FALSE(s().OwnMap);
+  Release(550, 270);
+  ASSERT_TRUE(s().OwnMap && s().EnemyMap);
+  EXPECT_FALSE(s().InMenu);
+  EXPECT_EQ(s().KnNPos, kKnNRest);
+  // Seeds 0 and 1 toss a 1: the player fires first.
+  EXPECT_FALSE(form.VistrXY.Enabled);
+  EXPECT_FALSE(s().WaitTurn);
+}
+
+TEST_F(Pointer, ReleaseOverTheBoardEdgesFiresOnlyInside) {
+  StartBattleWithSeeds(0, 1);
+  struct {
+    int x, y;
+    bool fires;
+  } cases[] = {{420, 400, false}, {720, 400, false}, {500, 250, false}, {500, 550, false},
+               {421, 400, true},  {719, 401, true},  {501, 251, true},  {531, 549, true}};
+  for (const auto& c : cases) {
+    const Tmap before = *s().EnemyMap;
+    Release(c.x, c.y);
+    form.VistrXY.Enabled = false;
+    EXPECT_EQ(*s().EnemyMap != before, c.fires) << c.x << "," << c.y;
+  }
+}
+
+TEST_F(Pointer, ReleasesAreIgnoredWhileTheComputerFiresButPressesStillShow) {
+  StartBattleWithSeeds(0, 1);
+  form.VistrXY.Enabled = true;
+  const Tmap before = *s().EnemyMap;
+  Release(500, 400);
+  EXPECT_EQ(*s().EnemyMap, before);
+  Press(170, 175);
+  EXPECT_EQ(s().KnMenuPos, (Point{158, 163}));
+  Release(170, 175);
+  EXPECT_FALSE(s().InMenu) << "\"KnMenu\" too is ignored while the computer fires";
+}
+
+TEST_F(Pointer, AMissHandsTheTurnToTheComputer) {
+  StartBattleWithSeeds(0, 1);
+  Release(425, 255);  // seed 1, cell (1, 1): open water
+  EXPECT_EQ(s().ShotResult, kShotMiss);
+  EXPECT_TRUE(form.VistrXY.Enabled);
+}
+
+TEST_F(Pointer, MenuButtonLeavesTheBattleAndTheSameReleaseTouchesNoMenuButton) {
+  StartBattleWithSeeds(0, 1);
+  Move(170, 175);
+  Press(170, 175);
+  Release(170, 175);
+  EXPECT_TRUE(s().InMenu);
+  EXPECT_FALSE(s().AskingAddress);
+  EXPECT_FALSE(form.ClientSocket1.Active()) << "the join button beneath was not released";
+}
+
+TEST_F(Pointer, OkReturnsToTheMenuAfterTheBattle) {
+  StartBattleWithSeeds(0, 1);
+  s().BattleState = kBattleWon;
+  Release(170, 175);
+  EXPECT_FALSE(s().InMenu) << "\"KnMenu\" ignores releases once the battle is over";
+  Move(380, 415);
+  Press(380, 415);
+  Release(380, 415);
+  EXPECT_TRUE(s().InMenu);
+  EXPECT_EQ(s().BattleState, kBattleWon);
+}
+
+TEST_F(Pointer, ExitEndsTheProgram) {
+  Move(550, 370);
+  Press(550, 370);
+  Release(550, 370);
+  EXPECT_TRUE(app.Terminated());
+}
+
+TEST_F(Pointer, JoinWithAnEmptyAddressConnectsNothing) {
+  int asked = 0;
+  app.OnQuery = [&](const std::string& caption, const std::string& prompt, std::string&) {
+    EXPECT_EQ(caption, "Server adress:");
+    EXPECT_EQ(prompt, "Enter server adress:");
+    EXPECT_TRUE(s().AskingAddress);
+    ++asked;
+    return true;
+  };
+  Click(200, 180);
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(s().AskingAddress);
+  EXPECT_EQ(s().NetGame, 0);
+  EXPECT_FALSE(form.ClientSocket1.Active());
+}
+
+}  // namespace
