@@ -23,7 +23,8 @@ class TCustomWinSocket {
 
   // Queues the bytes and sends what the peer takes now; never waits.
   void SendText(const std::string& text);
-  // All text waiting on the connection, read at once (empty if none).
+  // All text waiting on the connection, read at once (empty if none); at most 64 KiB per call,
+  // the rest raises the read event again.
   std::string ReceiveText();
   bool Connected() const;
   void Close();
@@ -44,6 +45,8 @@ class TServerSocket final : public LoopClient {
   bool Active() const;
   // true: listens on Port on every local address (IPv6 and IPv4); false: closes everything.
   void SetActive(bool active);
+  // The port actually listened on (useful with Port 0, which lets the system pick); 0 when inactive.
+  int LocalPort() const;
 
   // The open connections, oldest first.
   int ActiveConnections() const;
@@ -51,6 +54,9 @@ class TServerSocket final : public LoopClient {
   // Refuse every connection beyond the first by closing it at once.
   bool SingleClient = false;
 
+  // Raised from Poll. A connection's read event comes again only after ReceiveText on it.
+  // OnClientDisconnect: the peer closed or reset it, or Close or a failed call ended it; it is
+  // destroyed after the handler. After a reset Poll then throws "Asynchronous socket error N".
   std::function<void(TCustomWinSocket&)> OnClientConnect;
   std::function<void(TCustomWinSocket&)> OnClientRead;
   std::function<void(TCustomWinSocket&)> OnClientDisconnect;
@@ -78,6 +84,8 @@ class TClientSocket final : public LoopClient {
   // The connection (sends nothing and reads nothing until connected).
   TCustomWinSocket& Socket();
 
+  // Raised from Poll, as on the server; OnDisconnect when the peer, Close or a failed call ended the
+  // connection (after a reset Poll then throws), not when SetActive(false) did.
   std::function<void()> OnConnect;
   std::function<void()> OnRead;
   std::function<void()> OnDisconnect;

@@ -1,0 +1,13 @@
+#pragma once
+// The error texts the socket components throw, built from system error numbers.
+
+#include <string>
+
+#include "platform/PlatformError.h"
+
+// A failed call on a socket: "Windows socket error: MESSAGE (N), on API 'CALL'".
+PlatformError SocketCallError(int error, const std::string& api);
+// A failed name lookup, from getaddrinfo's result code and, for EAI_SYSTEM, its errno.
+PlatformError SocketLookupError(int code, int systemError);
+// An error the system reported for a socket's event: "Asynchronous socket error N".
+PlatformError SocketEventError(int error);

@@ -1,0 +1,213 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+
+#include "platform/SocketConnection.h"
+#include "platform/SocketError.h"
+#include "platform/Sockets.h"
+
+struct TServerSocket::Impl {
+  SocketFd listener;
+  std::vector<std::unique_ptr<TCustomWinSocket>> connections;
+  // Changes whenever the server opens or closes, so a pass notices a handler did either.
+  std::uint64_t generation = 0;
+
+  // The connections as they stand, safe to walk while handlers change the list.
+  std::vector<TCustomWinSocket*> Snapshot() const {
+    std::vector<TCustomWinSocket*> snapshot;
+    for (const auto& connection : connections) {
+      snapshot.push_back(connection.get());
+    }
+    return snapshot;
+  }
+
+  std::unique_ptr<TCustomWinSocket> Take(TCustomWinSocket* connection) {
+    const auto found = std::find_if(connections.begin(), connections.end(),
+                                    [connection](const auto& entry) { return entry.get() == connection; });
+    std::unique_ptr<TCustomWinSocket> taken = std::move(*found);
+    connections.erase(found);
+    return taken;
+  }
+};
+
+namespace {
+
+// Clients taken per pass, so a stream of connecting peers cannot hold up the loop.
+constexpr int kAcceptsPerPass = 64;
+
+// A non-blocking listener on every local address: IPv6 taking IPv4 as well where the system has it.
+SocketFd OpenListener(int port) {
+  SocketFd fd(::socket(AF_INET6, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+  const int off = 0;
+  const bool dualStack = fd.Valid() && setsockopt(fd.Get(), IPPROTO_IPV6, IPV6_V6ONLY, &off, sizeof(off)) == 0;
+  if (!dualStack) {
+    fd = SocketFd(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    if (!fd.Valid()) {
+      throw SocketCallError(errno, "socket");
+    }
+  }
+  const int on = 1;
+  setsockopt(fd.Get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+  int bound = 0;
+  if (dualStack) {
+    sockaddr_in6 address{};
+    address.sin6_family = AF_INET6;
+    address.sin6_addr = in6addr_any;
+    address.sin6_port = htons(static_cast<std::uint16_t>(port));
+    bound = ::bind(fd.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+  } else {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    bound = ::bind(fd.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+  }
+  if (bound != 0) {
+    throw SocketCallError(errno, "bind");
+  }
+  if (::listen(fd.Get(), SOMAXCONN) != 0) {
+    throw SocketCallError(errno, "listen");
+  }
+  return fd;
+}
+
+}  // namespace
+
+TServerSocket::TServerSocket(TApplication& app) : app_(app), impl_(std::make_unique<Impl>()) { app_.Attach(*this); }
+
+TServerSocket::~TServerSocket() { app_.Detach(*this); }
+
+bool TServerSocket::Active() const { return impl_->listener.Valid(); }
+
+void TServerSocket::SetActive(bool active) {
+  if (active == Active()) {
+    return;
+  }
+  ++impl_->generation;
+  if (active) {
+    impl_->listener = OpenListener(Port);
+  } else {
+    impl_->listener.Reset();
+    impl_->connections.clear();
+  }
+}
+
+int TServerSocket::LocalPort() const {
+  sockaddr_storage address{};
+  socklen_t length = sizeof(address);
+  if (!Active() || getsockname(impl_->listener.Get(), reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    return 0;
+  }
+  if (address.ss_family == AF_INET6) {
+    return ntohs(reinterpret_cast<const sockaddr_in6*>(&address)->sin6_port);
+  }
+  return ntohs(reinterpret_cast<const sockaddr_in*>(&address)->sin_port);
+}
+
+int TServerSocket::ActiveConnections() const {
+  return static_cast<int>(std::count_if(impl_->connections.begin(), impl_->connections.end(),
+                                        [](const auto& connection) { return connection->Connected(); }));
+}
+
+TCustomWinSocket* TServerSocket::Connections(int index) {
+  for (const auto& connection : impl_->connections) {
+    if (connection->Connected() && index-- == 0) {
+      return connection.get();
+    }
+  }
+  return nullptr;
+}
+
+void TServerSocket::Poll() {
+  Impl& server = *impl_;
+  if (!server.listener.Valid()) {
+    return;
+  }
+  const std::uint64_t generation = server.generation;
+  // Removes a connection with its event; false when the handler closed or reopened the server.
+  const auto disconnect = [&](TCustomWinSocket* connection) {
+    const std::unique_ptr<TCustomWinSocket> gone = server.Take(connection);
+    if (OnClientDisconnect) {
+      OnClientDisconnect(*gone);
+    }
+    return server.generation == generation;
+  };
+
+  // Connections closed by a failed call or by Close since the last pass leave the list first.
+  for (TCustomWinSocket* connection : server.Snapshot()) {
+    if (!connection->Connected() && !disconnect(connection)) {
+      return;
+    }
+  }
+  const std::vector<TCustomWinSocket*> open = server.Snapshot();
+  std::vector<pollfd> watched{{server.listener.Get(), POLLIN, 0}};
+  for (TCustomWinSocket* connection : open) {
+    watched.push_back({connection->impl().fd.Get(), connection->impl().PollEvents(), 0});
+  }
+  if (::poll(watched.data(), watched.size(), 0) <= 0) {
+    return;
+  }
+
+  if ((watched[0].revents & POLLIN) != 0) {
+    for (int accepts = 0; accepts < kAcceptsPerPass; ++accepts) {
+      SocketFd accepted(::accept4(server.listener.Get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
+      if (!accepted.Valid()) {
+        // A client that gave up before it was accepted leaves nothing to accept; try the next one.
+        if (errno == ECONNABORTED || errno == EINTR) {
+          continue;
+        }
+        // Nothing waiting, or out of descriptors: the client stays queued for a later pass.
+        break;
+      }
+      if (SingleClient && ActiveConnections() > 0) {
+        continue;
+      }
+      auto connection = std::make_unique<TCustomWinSocket>(-1);
+      connection->impl().Adopt(std::move(accepted));
+      TCustomWinSocket& added = *server.connections.emplace_back(std::move(connection));
+      if (OnClientConnect) {
+        OnClientConnect(added);
+        if (server.generation != generation) {
+          return;
+        }
+      }
+    }
+  }
+
+  for (std::size_t i = 0; i < open.size(); ++i) {
+    TCustomWinSocket* connection = open[i];
+    // A handler earlier in this pass may have closed it; the next pass removes it.
+    if (!connection->Connected()) {
+      continue;
+    }
+    const ConnectionEvent event = connection->impl().Interpret(watched[i + 1].revents);
+    switch (event.kind) {
+      case ConnectionEvent::Kind::Quiet:
+        break;
+      case ConnectionEvent::Kind::Readable:
+        connection->impl().readArmed = false;
+        if (OnClientRead) {
+          OnClientRead(*connection);
+          if (server.generation != generation) {
+            return;
+          }
+        }
+        break;
+      case ConnectionEvent::Kind::PeerClosed:
+        connection->Close();
+        if (!disconnect(connection)) {
+          return;
+        }
+        break;
+      case ConnectionEvent::Kind::Failed:
+        connection->Close();
+        disconnect(connection);
+        throw SocketEventError(event.error);
+    }
+  }
+}
