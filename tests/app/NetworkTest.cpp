@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/Form1.h"
+#include "battle/BoardCreation.h"
+#include "battle/Firing.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Two copies of the game in one process, talking over loopback: one hosts, one joins.
+class TwoCopies : public ::testing::Test {
+ protected:
+  TApplication app;
+  TForm1 host{app};
+  TForm1 joiner{app};
+  std::vector<std::string> reports;
+
+  void SetUp() override {
+    app.OnReport = [this](const std::string& message) { reports.push_back(message); };
+    app.OnQuery = [](const std::string&, const std::string&, std::string& value) {
+      value = "127.0.0.1";
+      return true;
+    };
+    for (TForm1* form : {&host, &joiner}) form->DXDraw1Initializing();
+    host.ServerSocket1.Port = 0;  // a free port picked by the system
+  }
+
+  // Runs the loop until done holds; false when it did not within a few seconds.
+  bool PumpUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      app.ProcessMessages();
+    }
+    return true;
+  }
+  void Pump(int passes = 50) {
+    for (int i = 0; i < passes; ++i) app.ProcessMessages();
+  }
+
+  void Click(TForm1& form, int x, int y) {
+    app.SetCursorPos(x, y);
+    form.DXDraw1MouseMove();
+    form.DXDraw1MouseDown();
+    form.DXDraw1MouseUp();
+  }
+
+  void Connect() {
+    Click(host, 200, 80);  // "KnCNG"
+    ASSERT_TRUE(host.ServerSocket1.Active());
+    ASSERT_EQ(host.State.NetGame, 1);
+    joiner.ClientSocket1.Port = host.ServerSocket1.LocalPort();
+    Click(joiner, 200, 180);  // "KnJNG", the prompt answers 127.0.0.1
+    ASSERT_EQ(joiner.State.NetGame, 1);
+    ASSERT_TRUE(PumpUntil([&] { return host.State.Connected && joiner.State.Connected; }));
+  }
+
+  void StartNetworkBattle() {
+    Connect();
+    Click(host, 550, 270);  // "KnN"
+    ASSERT_FALSE(host.State.InMenu);
+    ASSERT_TRUE(PumpUntil([&] { return !joiner.State.InMenu; }));
+  }
+
+  // Fires from a copy at the right-hand board's cell, and lets the peer take it.
+  void Fire(TForm1& from, int x, int y) {
+    app.SetCursorPos(x, y);
+    from.DXDraw1MouseUp();
+    Pump();
+  }
+
+  // A cell of the right board that holds the given kind of code on the firing copy.
+  Point CellWhere(TForm1& form, bool ship) {
+    for (int c = 1; c <= 10; ++c)
+      for (int r = 1; r <= 10; ++r)
+        if ((form.State.EnemyMap->Cells[c][r] >= 1) == ship && form.State.EnemyMap->Cells[c][r] >= kCellNearShip)
+          return {420 + 30 * (c - 1) + 15, 250 + 30 * (r - 1) + 15};
+    return {};
+  }
+};
+
+TEST_F(TwoCopies, HostingJoiningAndTheCrossedFleets) {
+  Connect();
+  EXPECT_FALSE(host.ClientSocket1.Active());
+  Click(host, 550, 270);
+  ASSERT_TRUE(PumpUntil([&] { return !joiner.State.InMenu; }));
+  EXPECT_EQ(joiner.State.SeedB, host.State.SeedA);
+  EXPECT_EQ(joiner.State.SeedA, host.State.SeedA + 1);
+  EXPECT_EQ(*joiner.State.OwnMap, *host.State.EnemyMap);
+  EXPECT_EQ(*joiner.State.EnemyMap, *host.State.OwnMap);
+  EXPECT_EQ(joiner.State.ClientInGame, 1);
+  EXPECT_TRUE(joiner.State.WaitTurn);
+  EXPECT_FALSE(host.State.WaitTurn) << "the host fires first";
+  EXPECT_FALSE(host.VistrXY.Enabled || joiner.VistrXY.Enabled) << "no coin, no gunner";
+  EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(TwoCopies, AShotLandsOnTheSameCellAndAMissPassesTheTurn) {
+  StartNetworkBattle();
+  const bool hostHitsAt22 = host.State.EnemyMap->Cells[2][2] >= 1;
+  Fire(host, 450, 300);
+  EXPECT_EQ(joiner.State.OwnMap->Cells[2][2], host.State.EnemyMap->Cells[2][2]);
+  EXPECT_EQ(joiner.State.OwnMap->Cells[2][2], hostHitsAt22 ? kCellHit : kCellShot);
+  EXPECT_EQ(*joiner.State.OwnMap, *host.State.EnemyMap);
+
+  const Point water = CellWhere(host, false);
+  Fire(host, water.x, water.y);
+  EXPECT_TRUE(host.State.WaitTurn);
+  EXPECT_FALSE(joiner.State.WaitTurn) << "\"*strelai\" gave the joiner the turn";
+  const Tmap before = *joiner.State.EnemyMap;
+  Fire(host, 600, 400);
+  EXPECT_EQ(*joiner.State.OwnMap, *host.State.EnemyMap) << "a waiting host fires nothing";
+
+  const Point target = CellWhere(joiner, false);
+  Fire(joiner, target.x, target.y);
+  EXPECT_EQ(*host.State.OwnMap, *joiner.State.EnemyMap);
+  EXPECT_NE(*joiner.State.EnemyMap, before);
+  EXPECT_FALSE(host.State.WaitTurn);
+  EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(TwoCopies, ShotThatSinksTheLastShipEndsTheBattleOnBoth) {
+  StartNetworkBattle();
+  // Leave one intact cell on the joiner's fleet, mirrored on the host's view of it.
+  for (TForm1* form : {&host, &joiner}) {
+    Tmap& board = form == &host ? *form->State.EnemyMap : *form->State.OwnMap;
+    bool kept = false;
+    for (int c = 1; c <= 10; ++c)
+      for (int r = 1; r <= 10; ++r)
+        if (board.Cells[c][r] >= 1) {
+          if (!kept && board.Ships[board.Cells[c][r]].Size == 1) {
+            kept = true;
+            continue;
+          }
+          board.Ships[board.Cells[c][r]].Hits += 1;
+          board.Cells[c][r] = kCellHit;
+        }
+    ASSERT_TRUE(kept);
+  }
+  const Point last = CellWhere(host, true);
+  Fire(host, last.x, last.y);
+  EXPECT_EQ(host.State.BattleState, kBattleWon);
+  EXPECT_EQ(joiner.State.BattleState, kBattleLost);
+  EXPECT_EQ(joiner.State.RemoteShot, 0);
+  EXPECT_FALSE(joiner.State.WaitTurn);
+
+  // The first "KnOK" takes both copies back to the menu.
+  Click(joiner, 380, 415);
+  Pump();
+  EXPECT_TRUE(joiner.State.InMenu);
+  EXPECT_TRUE(host.State.InMenu);
+  EXPECT_EQ(joiner.State.ClientInGame, 0);
+}
+
+TEST_F(TwoCopies, LeavingFromEitherSideTakesBothToTheMenuAndTheNextBattleStarts) {
+  for (TForm1* leaver : {&host, &joiner}) {
+    if (leaver == &host) {
+      StartNetworkBattle();
+    } else {
+      Click(host, 550, 270);
+      ASSERT_TRUE(PumpUntil([&] { return !joiner.State.InMenu; }));
+    }
+    Click(*leaver, 170, 175);  // "KnMenu"
+    ASSERT_TRUE(PumpUntil([&] { return host.State.InMenu && joiner.State.InMenu; }));
+    EXPECT_EQ(joiner.State.ClientInGame, 0);
+    EXPECT_FALSE(host.State.WaitTurn || joiner.State.WaitTurn);
+    EXPECT_TRUE(host.State.Connected && joiner.State.Connected);
+  }
+  EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(TwoCopies, LeaveRaceLeavesNoStrayShotForTheNextBattle) {
+  StartNetworkBattle();
+  // The joiner has the turn; it misses, and the host leaves before it has read the shot.
+  Fire(host, CellWhere(host, false).x, CellWhere(host, false).y);
+  ASSERT_FALSE(joiner.State.WaitTurn);
+  const Point water = CellWhere(joiner, false);
+  app.SetCursorPos(water.x, water.y);
+  joiner.DXDraw1MouseUp();    // sends the shot and "*strelai"
+  app.SetCursorPos(170, 175);
+  host.DXDraw1MouseUp();      // "disconnect" crosses them
+  ASSERT_TRUE(host.State.InMenu);
+  const Tmap finished = *host.State.OwnMap;
+  Pump();
+  ASSERT_TRUE(joiner.State.InMenu);
+  EXPECT_EQ(*host.State.OwnMap, finished) << "the stray shot did not land on a finished battle";
+
+  Click(host, 550, 270);
+  ASSERT_TRUE(PumpUntil([&] { return !joiner.State.InMenu; })) << "the joiner took the next seed";
+  EXPECT_EQ(*joiner.State.OwnMap, *host.State.EnemyMap);
+  EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(TwoCopies, JoinerSocketGoesInactiveWhenTheHostGoesAway) {
+  Connect();
+  host.ServerSocket1.SetActive(false);
+  ASSERT_TRUE(PumpUntil([&] { return !joiner.ClientSocket1.Active(); }));
+  EXPECT_TRUE(joiner.State.Connected);
+}
+
+TEST_F(TwoCopies, JoiningAClosedPortReportsTheSocketError) {
+  host.ServerSocket1.SetActive(true);
+  joiner.ClientSocket1.Port = host.ServerSocket1.LocalPort();
+  host.ServerSocket1.SetActive(false);
+  Click(joiner, 200, 180);
+  ASSERT_TRUE(PumpUntil([&] { return !reports.empty(); }));
+  EXPECT_EQ(reports[0], "Asynchronous socket error 111");
+  EXPECT_FALSE(joiner.ClientSocket1.Active());
+  EXPECT_EQ(joiner.State.NetGame, 1);
+}
+
+// A peer that is not a copy of the game: raw bytes to the host.
+class StrangePeer : public TwoCopies {
+ protected:
+  TClientSocket peer{app};
+  void SetUp() override {
+    TwoCopies::SetUp();
+    Connect();
+    Click(host, 550, 270);
+    ASSERT_TRUE(PumpUntil([&] { return !joiner.State.InMenu; }));
+  }
+  void Send(const std::string& bytes) {
+    joiner.ClientSocket1.Socket().SendText(bytes);
+    Pump();
+  }
+};
+
+TEST_F(StrangePeer, WhatFitsNoMessageIsReportedAndTheGameGoesOn) {
+  const Tmap before = *host.State.OwnMap;
+  Send("Disconnect");
+  Send("450");
+  Send("*strelai");
+  ASSERT_GE(reports.size(), 1u);
+  EXPECT_EQ(reports[0], "'Disconnect' is not a valid integer value");
+  EXPECT_EQ(*host.State.OwnMap, before);
+  Send("450/300");
+  EXPECT_NE(*host.State.OwnMap, before) << "a real shot still lands";
+  EXPECT_FALSE(host.State.InMenu);
+}
+
+TEST_F(StrangePeer, ShotsAnywhereNeverWriteOutsideTheBoard) {
+  const Tmap before = *host.State.OwnMap;
+  for (const char* shot : {"999/999", "000/000", "420/250", "399/249", "0/0", "2147483647/2147483647"}) {
+    Send(shot);
+  }
+  EXPECT_FALSE(host.State.InMenu);
+  for (int i = 0; i < Tmap::kGrid; ++i) {
+    EXPECT_EQ(host.State.OwnMap->Cells[0][i], before.Cells[0][i]) << "margin column, row " << i;
+    EXPECT_EQ(host.State.OwnMap->Cells[i][0], before.Cells[i][0]) << "margin row, column " << i;
+  }
+  EXPECT_EQ(host.State.OwnMap->Cells[1][1], before.Cells[1][1] >= 1 ? kCellHit : kCellShot) << "420/250 lands on 1/1";
+}
+
+TEST_F(StrangePeer, ASecondConnectionIsClosedAndTheFirstKeepsPlaying) {
+  peer.Port = host.ServerSocket1.LocalPort();
+  peer.Host = "127.0.0.1";
+  peer.SetActive(true);
+  ASSERT_TRUE(PumpUntil([&] { return !peer.Active(); }));
+  EXPECT_EQ(host.ServerSocket1.ActiveConnections(), 1);
+  Send("450/300");
+  EXPECT_LE(host.State.OwnMap->Cells[2][2], kCellHit) << "the first connection still plays";
+}
+
+}  // namespace
