@@ -1,13 +1,6 @@
 #include "opponents/NetworkLink.h"
 
-#include "battle/BoardCreation.h"
-#include "battle/Firing.h"
-#include "platform/PlatformError.h"
-
-namespace {
-// The right board's cell origin less the left board's: the same cell on the receiver's own board.
-constexpr int kBoardShift = kEnemyBoardOrigin.x - kOwnBoardOrigin.x;
-}  // namespace
+#include "opponents/PeerMessages.h"
 
 NetworkLink::NetworkLink(GameState& s, TServerSocket& server, TClientSocket& client, TApplication& app,
                          BattleEffects& fx)
@@ -40,52 +33,8 @@ void NetworkLink::Receive(MessageSplitter& in, const std::string& text, bool joi
     const bool awaitingSeed = joiner && s_.ClientInGame == 0;
     const auto message = in.Next(awaitingSeed);
     if (!message) return;
-    app_.Guard([&] { Handle(*message, awaitingSeed); });
+    app_.Guard([&] { HandlePeerMessage(s_, *message, awaitingSeed, fx_); });
   }
-}
-
-void NetworkLink::Handle(const PeerMessage& message, bool awaitingSeed) {
-  using Kind = PeerMessage::Kind;
-  if (awaitingSeed) {
-    // Only a seed starts a battle; what the peer sent for the battle before is stale.
-    if (message.kind == Kind::Digits) StartJoinedBattle(message.text);
-    if (message.kind == Kind::Bad) ApplyShot(message.text);
-    return;
-  }
-  switch (message.kind) {
-    case Kind::Leave:
-      s_.WaitTurn = false;
-      s_.InMenu = true;
-      s_.ClientInGame = 0;
-      return;
-    case Kind::Turn:
-      if (!s_.InMenu) s_.WaitTurn = false;
-      return;
-    case Kind::Digits:
-    case Kind::Shot:
-    case Kind::Bad:
-      ApplyShot(message.text);
-      return;
-  }
-}
-
-void NetworkLink::StartJoinedBattle(const std::string& seed) {
-  s_.ClientInGame = 1;
-  const int n = StrToInt(seed);
-  s_.SeedB = n;
-  s_.SeedA = n + 1;
-  s_.WaitTurn = true;
-  StartBattle(s_);
-}
-
-void NetworkLink::ApplyShot(const std::string& text) {
-  const auto slash = text.find('/');
-  const int x = StrToInt(text.substr(0, slash));
-  const int y = StrToInt(slash == std::string::npos ? std::string() : text.substr(slash + 1));
-  // A shot for a battle that is over on this side, or that never began here, has no board to land on.
-  if (s_.InMenu || !s_.OwnMap || !s_.EnemyMap) return;
-  s_.RemoteShot = 1;
-  FireAt(s_, *s_.OwnMap, x - kBoardShift, y, kOwnBoardOrigin.x, kOwnBoardOrigin.y, fx_);
 }
 
 void NetworkLink::SendToPeer(const std::string& text) {

@@ -32,9 +32,6 @@ class NetworkLink {
 
  private:
   void Receive(MessageSplitter& in, const std::string& text, bool joiner);
-  void Handle(const PeerMessage& message, bool awaitingSeed);
-  void StartJoinedBattle(const std::string& seed);
-  void ApplyShot(const std::string& text);
 
   GameState& s_;
   TServerSocket& server_;

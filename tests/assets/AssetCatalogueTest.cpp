@@ -1,0 +1,207 @@
+#include "assets/AssetCatalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/assets/AssetFiles.h"
+
+namespace {
+
+using assetfiles::As565;
+using assetfiles::Bitmap;
+using assetfiles::Pixel;
+
+struct ExpectedPicture {
+  std::string name;
+  int width;
+  int height;
+  bool transparent;
+  RgbColour key;
+  bool systemMemory;
+};
+
+constexpr RgbColour kWhite{255, 255, 255};
+constexpr RgbColour kPink{255, 128, 128};
+
+std::vector<ExpectedPicture> ExpectedPictures() {
+  std::vector<ExpectedPicture> pictures{
+      {"Ukaz", 30, 40, true, kWhite, true},         {"ShipOst", 103, 105, true, kWhite, true},
+      {"Cursor", 43, 38, true, {0, 0, 0}, true},    {"Pesok", 800, 600, false, {175, 164, 84}, true},
+      {"Sea", 301, 301, false, {0, 0, 0}, true},    {"KnN", 201, 65, true, kWhite, true},
+      {"KnE", 201, 65, true, kWhite, true},         {"BackG", 800, 600, false, {134, 190, 190}, true},
+      {"TableWin", 400, 322, true, kWhite, true},   {"TableLose", 400, 322, true, kWhite, true},
+      {"KnOK", 100, 32, true, kWhite, true},        {"KnMenu", 100, 32, true, kWhite, false},
+      {"Add", 800, 238, false, {192, 192, 192}, true}, {"KnCNG", 201, 65, true, kWhite, true},
+      {"KnJNG", 201, 65, true, kWhite, true},
+  };
+  for (int frame = 1; frame <= 15; ++frame) {
+    pictures.push_back({"D" + std::to_string(frame), 30, 40, true, kPink, false});
+  }
+  for (int frame = 1; frame <= 8; ++frame) {
+    pictures.push_back({"N" + std::to_string(frame), 30, 40, true, kPink, false});
+  }
+  return pictures;
+}
+
+Pixel ToPixel(RgbColour c) { return {c.r, c.g, c.b}; }
+
+TEST(AssetCatalogueTest, ListsEveryPictureInOrderWithItsSettings) {
+  const std::vector<ExpectedPicture> expected = ExpectedPictures();
+  const auto pictures = PictureAssets();
+  ASSERT_EQ(pictures.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(expected[i].name);
+    EXPECT_EQ(pictures[i].name, expected[i].name);
+    EXPECT_EQ(pictures[i].width, expected[i].width);
+    EXPECT_EQ(pictures[i].height, expected[i].height);
+    EXPECT_EQ(pictures[i].transparent, expected[i].transparent);
+    EXPECT_EQ(ToPixel(pictures[i].transparentColour), ToPixel(expected[i].key));
+    EXPECT_EQ(pictures[i].systemMemory, expected[i].systemMemory);
+  }
+}
+
+TEST(AssetCatalogueTest, EveryPictureIsAnUncompressed24BitBitmapOfItsListedSize) {
+  for (const PictureAsset& picture : PictureAssets()) {
+    SCOPED_TRACE(std::string(picture.name));
+    const Bitmap bitmap = assetfiles::ReadBmp(picture.bmp);
+    EXPECT_EQ(bitmap.width, picture.width);
+    EXPECT_EQ(bitmap.height, picture.height);
+  }
+}
+
+// The display matches the key on 16-bit values, so a visible pixel that rounds to the key's
+// value would vanish, and one barely off it would show as a fringe.
+TEST(AssetCatalogueTest, KeyedPicturesKeepVisiblePixelsClearOfTheirKey) {
+  for (const PictureAsset& picture : PictureAssets()) {
+    if (!picture.transparent) {
+      continue;
+    }
+    SCOPED_TRACE(std::string(picture.name));
+    const Bitmap bitmap = assetfiles::ReadBmp(picture.bmp);
+    const Pixel key = ToPixel(picture.transparentColour);
+    const int margin = key == Pixel{0, 0, 0} ? 40 : 12;
+    int visible = 0;
+    int hidden = 0;
+    int faults = 0;
+    for (const Pixel p : bitmap.pixels) {
+      if (p == key) {
+        ++hidden;
+        continue;
+      }
+      ++visible;
+      const bool clear = std::abs(p.r - key.r) >= margin || std::abs(p.g - key.g) >= margin ||
+                         std::abs(p.b - key.b) >= margin;
+      if (As565(p) == As565(key) || !clear) {
+        ++faults;
+      }
+    }
+    EXPECT_EQ(faults, 0);
+    EXPECT_GT(visible, 0);
+    EXPECT_GT(hidden, 0);
+  }
+}
+
+TEST(AssetCatalogueTest, ResultTablesShowTheBattleThroughACheckerboard) {
+  for (const char* name : {"TableWin", "TableLose"}) {
+    SCOPED_TRACE(name);
+    const auto pictures = PictureAssets();
+    const auto table = std::find_if(pictures.begin(), pictures.end(), [name](const PictureAsset& p) { return p.name == name; });
+    ASSERT_NE(table, pictures.end());
+    const Bitmap bitmap = assetfiles::ReadBmp(table->bmp);
+    const Pixel key{255, 255, 255};
+    int oddKeyed = 0;
+    int evenKeyed = 0;
+    int even = 0;
+    for (int y = 0; y < bitmap.height; ++y) {
+      for (int x = 0; x < bitmap.width; ++x) {
+        const bool keyed = bitmap.At(x, y) == key;
+        if ((x + y) % 2 == 0) {
+          ++even;
+          evenKeyed += keyed ? 1 : 0;
+        } else {
+          oddKeyed += keyed ? 1 : 0;
+        }
+      }
+    }
+    EXPECT_EQ(oddKeyed, 0) << "no two see-through pixels may touch side by side";
+    EXPECT_GT(evenKeyed * 10, even * 4) << "most of the body should be see-through";
+    // The title band is solid.
+    for (int y = 30; y < 90; ++y) {
+      for (int x = 40; x < 360; ++x) {
+        ASSERT_NE(bitmap.At(x, y), key) << x << "," << y;
+      }
+    }
+  }
+}
+
+struct ExpectedSound {
+  const char* name;
+  int channels;
+  int sampleRate;
+  int bits;
+  int frames;
+};
+
+TEST(AssetCatalogueTest, SoundsHaveTheirFormatAndExactLength) {
+  constexpr ExpectedSound kExpected[] = {
+      {"Boom", 1, 44100, 16, 13312},
+      {"Bulk", 2, 44100, 16, 926},
+      {"Chik", 1, 44100, 16, 12544},
+  };
+  const auto sounds = SoundAssets();
+  ASSERT_EQ(sounds.size(), std::size(kExpected));
+  for (std::size_t i = 0; i < sounds.size(); ++i) {
+    SCOPED_TRACE(kExpected[i].name);
+    EXPECT_EQ(sounds[i].name, kExpected[i].name);
+    const assetfiles::Wave wave = assetfiles::ReadWav(sounds[i].wav);
+    EXPECT_EQ(wave.channels, kExpected[i].channels);
+    EXPECT_EQ(wave.sampleRate, kExpected[i].sampleRate);
+    EXPECT_EQ(wave.bits, kExpected[i].bits);
+    EXPECT_EQ(wave.frames, kExpected[i].frames);
+  }
+}
+
+TEST(AssetCatalogueTest, SoundsAreAudibleUnclippedAndEndInSilence) {
+  for (const SoundAsset& sound : SoundAssets()) {
+    SCOPED_TRACE(std::string(sound.name));
+    const assetfiles::Wave wave = assetfiles::ReadWav(sound.wav);
+    ASSERT_FALSE(wave.samples.empty());
+    int peak = 0;
+    int atFullScale = 0;
+    for (const std::int16_t s : wave.samples) {
+      peak = std::max(peak, std::abs(static_cast<int>(s)));
+      atFullScale += (s == 32767 || s == -32768) ? 1 : 0;
+    }
+    EXPECT_EQ(atFullScale, 0);
+    EXPECT_GT(peak, 8000);
+    for (int c = 0; c < wave.channels; ++c) {
+      EXPECT_LE(std::abs(wave.samples[wave.samples.size() - 1 - static_cast<std::size_t>(c)]), 64);
+    }
+  }
+}
+
+TEST(AssetCatalogueTest, LoadCatalogueFillsTheImageAndWaveLists) {
+  TDXImageList images;
+  TDXSound sound;
+  TDXWaveList waves(sound);
+  LoadCatalogue(images, waves);
+  EXPECT_EQ(images.Items.Count(), 38);
+  EXPECT_EQ(waves.Items.Count(), 3);
+  for (const PictureAsset& picture : PictureAssets()) {
+    SCOPED_TRACE(std::string(picture.name));
+    const TPictureCollectionItem& item = images.Items.Find(std::string(picture.name));
+    EXPECT_EQ(item.Width(), picture.width);
+    EXPECT_EQ(item.Height(), picture.height);
+    EXPECT_EQ(item.Transparent(), picture.transparent);
+    EXPECT_EQ(item.SystemMemory(), picture.systemMemory);
+    EXPECT_EQ(ToPixel(item.TransparentColor()), ToPixel(picture.transparentColour));
+  }
+  EXPECT_EQ(waves.Items.Find("Boom").Frames(), 13312);
+  EXPECT_EQ(waves.Items.Find("Bulk").Channels(), 2);
+  EXPECT_EQ(waves.Items.Find("Chik").Frames(), 12544);
+}
+
+}  // namespace
