@@ -48,6 +48,8 @@ TForm1::TForm1(TApplication& app)
   LoadCatalogue(DXImageList1, DXWaveList1);
 }
 
+TForm1::~TForm1() { DXDraw1.Finalize(); }
+
 void TForm1::Show() { DXDraw1.Initialize(); }
 
 void TForm1::VistrXYTimer() { GunnerTick(State, *this); }

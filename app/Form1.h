@@ -16,6 +16,8 @@
 class TForm1 final : public BattleEffects {
  public:
   explicit TForm1(TApplication& app);
+  // Shuts the display down while the frame timer it stops still exists.
+  ~TForm1();
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
 

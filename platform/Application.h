@@ -74,6 +74,7 @@ class TApplication {
   void Detach(TDXTimer& timer);
 
   struct Impl;
+  Impl& impl() { return *impl_; }
 
  private:
   std::unique_ptr<Impl> impl_;

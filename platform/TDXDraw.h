@@ -1,7 +1,7 @@
 #pragma once
 // The full-screen display: one 800 by 600 surface at 16 bits, presented whole once per frame,
 // scaled to fit a borderless full-screen window (aspect kept), paced to the display's refresh.
-// It also delivers the pointer events.
+// It also delivers the pointer events (left button; the position is read with GetCursorPos).
 
 #include <functional>
 #include <memory>
@@ -32,7 +32,9 @@ class TDXDraw {
   bool CanDraw() const;
 
   TDirectDrawSurface& Surface();
-  // Presents the surface (with any modal dialog drawn over it) and waits for the next refresh.
+  // Presents the surface (with any modal dialog drawn over it) and waits for the next refresh
+  // (the display's rate, 60 Hz if unknown). The headless offscreen and dummy video drivers of the
+  // unit tests present without waiting.
   void Flip();
 
   struct Impl;

@@ -41,4 +41,6 @@ class TDXTimer {
  private:
   TApplication& app_;
   FrameRateCounter counter_;
+  bool delivered_ = false;
+  TApplication::Clock::time_point lastFrame_{};
 };

@@ -19,6 +19,8 @@ class TDXSound {
   // Starts the device; false (and silence) when there is none.
   bool Initialize();
   bool Initialized() const;
+  // Sounds playing at this moment (overlapping plays of one sound count each).
+  int PlayingCount() const;
 
   struct Impl;
   Impl& impl() { return *impl_; }

@@ -1,0 +1,119 @@
+// Per-frame costs of the 16-bit picture: the memory floor, a full-screen opaque blit, keyed sprites, text.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/Surface.h"
+#include "platform/TDXImageList.h"
+
+namespace {
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+constexpr std::size_t kFrameBytes = kWidth * kHeight * 2;
+
+// An uncompressed 24-bit BMP, rows bottom-up and padded to four bytes.
+std::vector<std::uint8_t> Bmp(int w, int h, RgbColour (*colourAt)(int x, int y)) {
+  const int rowBytes = (w * 3 + 3) / 4 * 4;
+  const auto imageBytes = static_cast<std::uint32_t>(rowBytes * h);
+  std::vector<std::uint8_t> out;
+  const auto put = [&out](std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  };
+  out.push_back('B');
+  out.push_back('M');
+  put(54 + imageBytes, 4);
+  put(0, 4);
+  put(54, 4);
+  put(40, 4);
+  put(static_cast<std::uint32_t>(w), 4);
+  put(static_cast<std::uint32_t>(h), 4);
+  put(1, 2);
+  put(24, 2);
+  for (int i = 0; i < 6; ++i) put(0, 4);
+  for (int y = h - 1; y >= 0; --y) {
+    for (int x = 0; x < w; ++x) {
+      const RgbColour c = colourAt(x, y);
+      out.push_back(c.b);
+      out.push_back(c.g);
+      out.push_back(c.r);
+    }
+    out.resize(out.size() + static_cast<std::size_t>(rowBytes - w * 3), 0);
+  }
+  return out;
+}
+
+RgbColour Background(int x, int y) {
+  return {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(x ^ y)};
+}
+
+// A ship part: the key colour around a solid body, as the cell pictures are drawn.
+RgbColour Sprite(int x, int y) {
+  const bool body = x > 4 && x < 25 && y > 8 && y < 36;
+  return body ? RgbColour{40, 60, static_cast<std::uint8_t>(y * 6)} : RgbColour{255, 128, 128};
+}
+
+void BM_MemoryFloor(benchmark::State& state) {
+  std::vector<std::uint8_t> from(kFrameBytes, 1), to(kFrameBytes);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), kFrameBytes);
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(kFrameBytes));
+}
+BENCHMARK(BM_MemoryFloor);
+
+void BM_OpaqueFullScreenBlit(benchmark::State& state) {
+  TPictureCollection pictures;
+  pictures.Add("BackG", Bmp(kWidth, kHeight, Background), false, {}, true);
+  const auto& back = pictures.Find("BackG");
+  TDirectDrawSurface surface(kWidth, kHeight);
+  for (auto _ : state) {
+    back.Draw(surface, 0, 0, 0);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(kFrameBytes));
+}
+BENCHMARK(BM_OpaqueFullScreenBlit);
+
+void BM_KeyedSprites200(benchmark::State& state) {
+  TPictureCollection pictures;
+  pictures.Add("N1", Bmp(30, 40, Sprite), true, RgbColour{255, 128, 128}, false);
+  const auto& sprite = pictures.Find("N1");
+  TDirectDrawSurface surface(kWidth, kHeight);
+  surface.Fill(0);
+  for (auto _ : state) {
+    // Two boards of 10 by 10 cells, 30 pixels apart, as a battle frame draws them.
+    for (int i = 0; i < 200; ++i) {
+      const int board = i / 100, cell = i % 100;
+      sprite.Draw(surface, 50 + board * 400 + (cell % 10) * 30, 242 + (cell / 10) * 30, 0);
+    }
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * 200);
+}
+BENCHMARK(BM_KeyedSprites200);
+
+// The text block of a frame: unchanged texts come from the renderer's cache.
+void BM_CachedTextLines(benchmark::State& state) {
+  TDirectDrawSurface surface(kWidth, kHeight);
+  TCanvas& canvas = surface.Canvas();
+  canvas.Brush.Style = bsClear;
+  canvas.Font.Color = clBlack;
+  canvas.Font.Size = 10;
+  for (auto _ : state) {
+    canvas.TextOut(50, 570, "fps:60");
+    canvas.TextOut(150, 570, "Connect is installed!");
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_CachedTextLines);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,85 @@
+// From the player's release over the right board to the peer's own board holding the shot, on
+// loopback, with both copies' loops running in one process.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "app/Form1.h"
+
+namespace {
+
+struct TwoCopies {
+  TApplication app;
+  TForm1 host{app};
+  TForm1 joiner{app};
+
+  TwoCopies() {
+    app.OnQuery = [](const std::string&, const std::string&, std::string& value) {
+      value = "127.0.0.1";
+      return true;
+    };
+    host.DXDraw1Initializing();
+    joiner.DXDraw1Initializing();
+    host.ServerSocket1.Port = 0;
+    Click(host, 200, 80);
+    joiner.ClientSocket1.Port = host.ServerSocket1.LocalPort();
+    Click(joiner, 200, 180);
+    PumpUntil([&] { return host.State.Connected && joiner.State.Connected; });
+  }
+  void Click(TForm1& form, int x, int y) {
+    app.SetCursorPos(x, y);
+    form.DXDraw1MouseMove();
+    form.DXDraw1MouseDown();
+    form.DXDraw1MouseUp();
+  }
+  template <typename F>
+  void PumpUntil(F done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the peer did not answer");
+      app.ProcessMessages();
+    }
+  }
+  void NewBattle() {
+    Click(host, 550, 270);
+    PumpUntil([&] { return !joiner.State.InMenu; });
+  }
+};
+
+void BM_ShotToPeerBoard(benchmark::State& state) {
+  TwoCopies game;
+  game.NewBattle();
+  int cell = 0;
+  for (auto _ : state) {
+    // The next cell not shot yet; a fresh battle when there is none.
+    while (cell < 100 && game.host.State.EnemyMap->Cells[cell % 10 + 1][cell / 10 + 1] <= kCellHit) ++cell;
+    if (cell == 100 || game.host.State.BattleOver()) {
+      state.PauseTiming();
+      game.Click(game.host, game.host.State.BattleOver() ? 380 : 170, game.host.State.BattleOver() ? 415 : 175);
+      game.PumpUntil([&] { return game.joiner.State.InMenu; });
+      game.NewBattle();
+      cell = 0;
+      state.ResumeTiming();
+    }
+    const int c = cell % 10 + 1, r = cell / 10 + 1;
+    ++cell;
+    game.host.State.WaitTurn = false;  // the host keeps the turn; only the shot's travel is timed
+    game.app.SetCursorPos(420 + 30 * (c - 1) + 15, 250 + 30 * (r - 1) + 15);
+    game.host.DXDraw1MouseUp();
+    game.PumpUntil([&] { return game.joiner.State.OwnMap->Cells[c][r] <= kCellHit; });
+  }
+}
+BENCHMARK(BM_ShotToPeerBoard)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}

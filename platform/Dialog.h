@@ -1,0 +1,69 @@
+#pragma once
+// A modal box drawn over the game's picture: a message with OK, or a prompt with one edit line,
+// OK and Cancel. It only holds state and draws; the application loop feeds it input.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ScreenPoint.h"
+#include "platform/Surface.h"
+
+enum class DialogKey { Enter, Escape, Backspace };
+enum class DialogResult { Open, Ok, Cancel };
+
+struct DialogRect {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool Contains(ScreenPoint p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
+  ScreenPoint Centre() const { return {x + w / 2, y + h / 2}; }
+};
+
+class Dialog {
+ public:
+  // The surface lends its face for measuring and wrapping the message; the box is laid out centred on it.
+  static Dialog Message(TDirectDrawSurface& surface, std::string caption, const std::string& message);
+  static Dialog Query(TDirectDrawSurface& surface, std::string caption, std::string prompt, std::string value);
+
+  // The starting value is shown selected: typing replaces it and Backspace clears it, unless a
+  // click in the edit line keeps it.
+  void PointerDown(ScreenPoint p);
+  void PointerUp(ScreenPoint p);
+  void Key(DialogKey key);
+  // Typed characters (UTF-8); ignored beyond kMaxValueLength characters.
+  void Text(std::string_view utf8);
+
+  DialogResult Result() const { return result_; }
+  bool HasEditLine() const { return hasEditLine_; }
+  const std::string& Value() const { return value_; }
+
+  // Draws the box; the caret shows during the first half of every second.
+  void Paint(TDirectDrawSurface& surface, std::int64_t nowMs) const;
+
+  DialogRect Panel() const { return panel_; }
+  DialogRect OkButton() const { return ok_; }
+  // Empty for a message box.
+  DialogRect CancelButton() const { return cancel_; }
+  DialogRect EditBox() const { return edit_; }
+
+  static constexpr std::size_t kMaxValueLength = 255;  // characters, not bytes
+  static constexpr int kTextPoints = 10;
+
+ private:
+  enum class Button { None, Ok, Cancel };
+  Dialog() = default;
+  Button ButtonAt(ScreenPoint p) const;
+  void PaintButton(TDirectDrawSurface& surface, DialogRect r, std::string_view label, bool isDefault,
+                   bool pressed) const;
+
+  std::string caption_;
+  std::vector<std::string> lines_;
+  bool hasEditLine_ = false;
+  std::string value_;
+  bool selected_ = false;
+  DialogResult result_ = DialogResult::Open;
+  Button pressed_ = Button::None;
+  int lineHeight_ = 0;
+  DialogRect panel_, ok_, cancel_, edit_;
+};

@@ -1,0 +1,142 @@
+#include "platform/TDXImageList.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "platform/PlatformError.h"
+#include "platform/SurfaceImpl.h"
+
+namespace {
+
+// A stretch of visible pixels within one row of a keyed picture.
+struct Run {
+  int start;
+  int length;
+};
+
+// Rows whose runs are shorter than this on average are blended instead.
+constexpr std::size_t kShortestCopiedRun = 64;
+
+// to = to where the mask is clear, from where it is set. Kept a plain loop so that it vectorises.
+void BlendRow(std::uint16_t* __restrict to, const std::uint16_t* __restrict from, const std::uint16_t* __restrict mask,
+              int count) {
+  for (int i = 0; i < count; ++i) to[i] = static_cast<std::uint16_t>((to[i] & ~mask[i]) | (from[i] & mask[i]));
+}
+
+}  // namespace
+
+// The picture in the surface's 16-bit format, with its visible pixels worked out once: opaque
+// pictures copy whole rows; keyed rows copy their visible runs, or, where the key breaks them into
+// many short runs (the tables' checkerboard), blend through a per-pixel mask.
+struct TPictureCollectionItem::Impl {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint16_t> pixels;
+  bool keyed = false;
+  std::vector<std::uint16_t> mask;           // 0xFFFF visible, 0 transparent; keyed pictures only
+  std::vector<std::vector<Run>> runs;        // per row
+  std::vector<bool> masked;                  // per row: blend through the mask instead of runs
+
+  void Build(SDL_Surface* picture, std::optional<std::uint16_t> key) {
+    width = picture->w;
+    height = picture->h;
+    pixels.resize(static_cast<std::size_t>(width) * height);
+    SurfaceLock lock(picture);
+    for (int y = 0; y < height; ++y) {
+      const auto* row = reinterpret_cast<const std::uint16_t*>(static_cast<const std::uint8_t*>(picture->pixels) +
+                                                               static_cast<std::ptrdiff_t>(y) * picture->pitch);
+      std::copy(row, row + width, pixels.begin() + static_cast<std::ptrdiff_t>(y) * width);
+    }
+    keyed = key.has_value();
+    if (!keyed) return;
+    mask.resize(pixels.size());
+    runs.resize(height);
+    masked.resize(height);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const std::size_t i = static_cast<std::size_t>(y) * width + x;
+        const bool visible = pixels[i] != *key;
+        mask[i] = visible ? 0xFFFF : 0;
+        if (!visible) continue;
+        if (x > 0 && mask[i - 1] != 0) {
+          runs[y].back().length += 1;
+        } else {
+          runs[y].push_back({x, 1});
+        }
+      }
+      // Short runs cost more to copy one by one than blending the whole row.
+      masked[y] = runs[y].size() * kShortestCopiedRun > static_cast<std::size_t>(width);
+    }
+  }
+
+  void Draw(TDirectDrawSurface& dest, int x, int y) const {
+    const int left = std::max(x, 0), right = std::min(x + width, dest.Width());
+    const int top = std::max(y, 0), bottom = std::min(y + height, dest.Height());
+    if (left >= right || top >= bottom) return;
+    const bool coversAll = !keyed && left == 0 && top == 0 && right == dest.Width() && bottom == dest.Height();
+    SDL_Surface* target = coversAll ? dest.impl().PixelsToCover() : dest.impl().Pixels();
+    SurfaceLock lock(target);
+    for (int row = top; row < bottom; ++row) {
+      auto* to = reinterpret_cast<std::uint16_t*>(static_cast<std::uint8_t*>(target->pixels) +
+                                                  static_cast<std::ptrdiff_t>(row) * target->pitch);
+      const std::size_t from = static_cast<std::size_t>(row - y) * width;
+      if (!keyed) {
+        std::copy_n(pixels.data() + from + (left - x), right - left, to + left);
+      } else if (masked[row - y]) {
+        BlendRow(to + left, pixels.data() + from + (left - x), mask.data() + from + (left - x), right - left);
+      } else {
+        for (const Run& run : runs[row - y]) {
+          const int a = std::max(x + run.start, left), b = std::min(x + run.start + run.length, right);
+          if (a < b) std::copy_n(pixels.data() + from + (a - x), b - a, to + a);
+        }
+      }
+    }
+  }
+};
+
+TPictureCollectionItem::TPictureCollectionItem(std::string name, std::span<const std::uint8_t> bmp,
+                                               bool transparent, RgbColour transparentColour, bool systemMemory)
+    : name_(std::move(name)),
+      transparent_(transparent),
+      transparentColour_(transparentColour),
+      systemMemory_(systemMemory),
+      impl_(std::make_unique<Impl>()) {
+  const auto invalid = [this] {
+    return PlatformError("Image '" + name_ + "' is not a valid bitmap: " + SDL_GetError());
+  };
+  SurfacePtr decoded(SDL_LoadBMP_RW(SDL_RWFromConstMem(bmp.data(), static_cast<int>(bmp.size())), 1));
+  if (!decoded) throw invalid();
+  SurfacePtr converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGB565, 0));
+  if (!converted) throw invalid();
+  // Matched on the 16-bit value, so colours that differ only in the dropped bits drop out too.
+  std::optional<std::uint16_t> key;
+  if (transparent_) key = TDirectDrawSurface::Rgb565(transparentColour.r, transparentColour.g, transparentColour.b);
+  impl_->Build(converted.get(), key);
+  width_ = impl_->width;
+  height_ = impl_->height;
+}
+
+TPictureCollectionItem::~TPictureCollectionItem() = default;
+
+TPictureCollectionItem::TPictureCollectionItem(TPictureCollectionItem&&) noexcept = default;
+
+void TPictureCollectionItem::Draw(TDirectDrawSurface& dest, int x, int y, int pattern) const {
+  // Every picture is a single pattern; there is nothing else to draw.
+  if (pattern != 0) return;
+  impl_->Draw(dest, x, y);
+}
+
+void TPictureCollection::Add(std::string name, std::span<const std::uint8_t> bmp, bool transparent,
+                             RgbColour transparentColour, bool systemMemory) {
+  TPictureCollectionItem item(name, bmp, transparent, transparentColour, systemMemory);
+  // A name added again replaces the earlier entry.
+  items_.erase(name);
+  items_.emplace(std::move(name), std::move(item));
+}
+
+const TPictureCollectionItem& TPictureCollection::Find(const std::string& name) const {
+  const auto found = items_.find(name);
+  if (found == items_.end()) throw PlatformError("Image '" + name + "' not found");
+  return found->second;
+}

@@ -1,0 +1,56 @@
+#include <filesystem>
+#include <string>
+
+#include "platform/SdlHandles.h"
+#include "platform/TDXSoundImpl.h"
+#include "platform/TDXWaveList.h"
+
+namespace {
+constexpr int kRate = 44100;
+constexpr int kOutputChannels = 2;
+constexpr int kBufferFrames = 1024;
+// Enough that quick overlapping plays of one sound are never cut short.
+constexpr int kMixChannels = 64;
+// Starts SDL's audio. Without a sound card (no /dev/snd), ALSA, and sndio on top of it, can open
+// nothing and only fill stderr with complaints, so they are left out unless the user named a driver.
+bool StartAudio() {
+  if (SDL_GetHint(SDL_HINT_AUDIODRIVER) != nullptr || std::filesystem::exists("/dev/snd")) {
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  }
+  std::string drivers;
+  for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+    const std::string name = SDL_GetAudioDriver(i);
+    // disk and dummy are never chosen unasked.
+    if (name == "alsa" || name == "sndio" || name == "disk" || name == "dummy") continue;
+    drivers += (drivers.empty() ? "" : ",") + name;
+  }
+  if (drivers.empty()) return false;
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.c_str());
+  const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  return started;
+}
+
+}  // namespace
+
+TDXSound::TDXSound() : impl_(std::make_unique<Impl>()) {}
+
+TDXSound::~TDXSound() {
+  if (impl_->mixerOpen) Mix_CloseAudio();
+  if (impl_->audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool TDXSound::Initialize() {
+  if (impl_->mixerOpen) return true;
+  // A machine without sound plays the game silently: nothing to report.
+  if (!impl_->audioStarted) impl_->audioStarted = StartAudio();
+  if (!impl_->audioStarted) return false;
+  impl_->mixerOpen = Mix_OpenAudio(kRate, AUDIO_S16SYS, kOutputChannels, kBufferFrames) == 0;
+  if (!impl_->mixerOpen) return false;
+  Mix_AllocateChannels(kMixChannels);
+  return true;
+}
+
+bool TDXSound::Initialized() const { return impl_->mixerOpen; }
+
+int TDXSound::PlayingCount() const { return impl_->mixerOpen ? Mix_Playing(-1) : 0; }

@@ -1,0 +1,80 @@
+#include "platform/TextRenderer.h"
+
+#include <functional>
+
+#include "platform/PlatformError.h"
+
+namespace {
+constexpr const char* kFontPath = BROADSIDE_FONT_PATH;
+// The face is sized in points at the desktop's usual 96 dpi, not SDL_ttf's 72.
+constexpr unsigned kDpi = 96;
+}  // namespace
+
+std::size_t TextRenderer::KeyHash::operator()(const Key& k) const {
+  std::size_t h = std::hash<std::string>{}(k.text);
+  h ^= std::hash<int>{}(k.points) + 0x9e3779b9 + (h << 6) + (h >> 2);
+  h ^= std::hash<std::uint32_t>{}(k.colour) + 0x9e3779b9 + (h << 6) + (h >> 2);
+  return h;
+}
+
+TextRenderer::TextRenderer() = default;
+
+TextRenderer::~TextRenderer() {
+  index_.clear();
+  recent_.clear();
+  fonts_.clear();
+  if (ttfStarted_) TTF_Quit();
+}
+
+TTF_Font* TextRenderer::Font(int points) {
+  if (!ttfStarted_) {
+    if (TTF_Init() != 0) throw PlatformError(std::string("Text cannot be drawn: ") + TTF_GetError());
+    ttfStarted_ = true;
+  }
+  auto found = fonts_.find(points);
+  if (found != fonts_.end()) return found->second.get();
+  FontPtr font(TTF_OpenFontDPI(kFontPath, points, kDpi, kDpi));
+  if (!font) throw PlatformError(std::string("Font '") + kFontPath + "' cannot be opened: " + TTF_GetError());
+  return fonts_.emplace(points, std::move(font)).first->second.get();
+}
+
+SDL_Surface* TextRenderer::Rendering(std::string_view text, int points, std::uint32_t colour) {
+  Key key{std::string(text), points, colour};
+  auto found = index_.find(key);
+  if (found != index_.end()) {
+    recent_.splice(recent_.begin(), recent_, found->second);
+    return found->second->rendering.get();
+  }
+  // Solid rendering keeps the pixels crisp: one colour, the rest keyed out.
+  SurfacePtr rendering(TTF_RenderUTF8_Solid(Font(points), key.text.c_str(), ToSdlColour(colour)));
+  if (!rendering) throw PlatformError(std::string("Text cannot be drawn: ") + TTF_GetError());
+  recent_.push_front(Entry{key, std::move(rendering)});
+  index_.emplace(std::move(key), recent_.begin());
+  if (recent_.size() > kCacheLimit) {
+    index_.erase(recent_.back().key);
+    recent_.pop_back();
+  }
+  return recent_.front().rendering.get();
+}
+
+void TextRenderer::Draw(SDL_Surface* dest, int x, int y, std::string_view text, int points, std::uint32_t colour,
+                        std::optional<std::uint32_t> background) {
+  if (text.empty()) return;
+  SDL_Surface* rendering = Rendering(text, points, colour);
+  SDL_Rect box{x, y, rendering->w, rendering->h};
+  if (background) {
+    const SDL_Color c = ToSdlColour(*background);
+    SDL_FillRect(dest, &box, SDL_MapRGB(dest->format, c.r, c.g, c.b));
+  }
+  SDL_BlitSurface(rendering, nullptr, dest, &box);
+}
+
+TextExtent TextRenderer::Measure(std::string_view text, int points) {
+  TextExtent extent;
+  TTF_Font* font = Font(points);
+  if (text.empty()) return TextExtent{0, TTF_FontHeight(font)};
+  TTF_SizeUTF8(font, std::string(text).c_str(), &extent.width, &extent.height);
+  return extent;
+}
+
+int TextRenderer::LineHeight(int points) { return TTF_FontHeight(Font(points)); }

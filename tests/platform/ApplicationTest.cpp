@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Application.h"
+#include "platform/PlatformError.h"
+#include "platform/TDXDraw.h"
+#include "platform/TDXTimer.h"
+#include "platform/TTimer.h"
+
+namespace {
+
+// A socket-like component whose poll can fail, as the sockets' do.
+class FailingClient final : public LoopClient {
+ public:
+  explicit FailingClient(TApplication& app) : app_(app) { app_.Attach(*this); }
+  ~FailingClient() { app_.Detach(*this); }
+  void Poll() override {
+    ++polls;
+    if (onPoll) onPoll();
+    if (fail) throw PlatformError("Asynchronous socket error 10053");
+  }
+  int polls = 0;
+  bool fail = true;
+  std::function<void()> onPoll;
+
+ private:
+  TApplication& app_;
+};
+
+class ApplicationTest : public ::testing::Test {
+ protected:
+  ApplicationTest() {
+    app.OnReport = [this](const std::string& message) { reports.push_back(message); };
+  }
+  TApplication app;
+  std::vector<std::string> reports;
+};
+
+TEST_F(ApplicationTest, GuardReportsAndGoesOn) {
+  bool after = false;
+  app.Guard([] { throw PlatformError("Image 'KnX' not found"); });
+  app.Guard([&] { after = true; });
+  EXPECT_TRUE(after);
+  EXPECT_EQ(reports, std::vector<std::string>{"Image 'KnX' not found"});
+}
+
+TEST_F(ApplicationTest, FailingHandlersAreReportedEveryPassAndTheRestStillRuns) {
+  FailingClient client(app);
+  TDXTimer frames(app);
+  frames.ActiveOnly = false;
+  int delivered = 0;
+  frames.OnTimer = [&](int) {
+    ++delivered;
+    throw PlatformError("Image 'BackG' not found");
+  };
+  for (int i = 0; i < 3; ++i) app.ProcessMessages();
+  EXPECT_EQ(client.polls, 3);
+  EXPECT_EQ(delivered, 3);
+  ASSERT_EQ(reports.size(), 6U);
+  EXPECT_EQ(reports[0], "Asynchronous socket error 10053");
+  EXPECT_EQ(reports[1], "Image 'BackG' not found");
+}
+
+TEST_F(ApplicationTest, NestedPassesDoNotReenterTheRunningHandler) {
+  // A modal box opened from a frame keeps the loop going, but must not run that frame again.
+  TDXTimer frames(app);
+  frames.ActiveOnly = false;
+  FailingClient client(app);
+  client.fail = false;
+  int depth = 0, maxDepth = 0;
+  frames.OnTimer = [&](int) {
+    ++depth;
+    maxDepth = std::max(maxDepth, depth);
+    app.ProcessMessages();
+    --depth;
+  };
+  app.ProcessMessages();
+  EXPECT_EQ(maxDepth, 1);
+  EXPECT_EQ(client.polls, 2);
+}
+
+TEST_F(ApplicationTest, ComponentDestroyedByAnEarlierHandlerIsNotPolled) {
+  FailingClient first(app);
+  auto second = std::make_unique<FailingClient>(app);
+  first.fail = second->fail = false;
+  first.onPoll = [&] { second.reset(); };
+  app.Attach(first);  // attaching twice still polls once
+  app.ProcessMessages();
+  EXPECT_EQ(first.polls, 1);
+  EXPECT_EQ(second, nullptr);
+  EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(ApplicationTest, RunEndsWhenAHandlerTerminates) {
+  TDXTimer frames(app);
+  frames.ActiveOnly = false;
+  int delivered = 0;
+  frames.OnTimer = [&](int) {
+    if (++delivered == 5) app.Terminate();
+  };
+  app.Run();
+  EXPECT_TRUE(app.Terminated());
+  EXPECT_EQ(delivered, 5);
+}
+
+TEST_F(ApplicationTest, IdleLoopSleepsInsteadOfSpinning) {
+  int passes = 0;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+  while (std::chrono::steady_clock::now() < end) {
+    app.ProcessMessages();
+    ++passes;
+  }
+  EXPECT_LT(passes, 100);
+}
+
+TEST_F(ApplicationTest, CursorPositionIsKeptInPictureCoordinates) {
+  app.SetCursorPos(380, 320);
+  EXPECT_EQ(app.GetCursorPos(), (ScreenPoint{380, 320}));
+  app.SetCursorPos(900, -3);
+  EXPECT_EQ(app.GetCursorPos(), (ScreenPoint{799, 0}));
+}
+
+TEST_F(ApplicationTest, CursorPlacedBeforeTheWindowOpensIsWhereThePointerStarts) {
+  TDXDraw display(app);
+  display.OnInitializing = [&] { app.SetCursorPos(380, 320); };
+  std::vector<ScreenPoint> moves;
+  display.OnMouseMove = [&] { moves.push_back(app.GetCursorPos()); };
+  display.Initialize();
+  for (int i = 0; i < 3; ++i) app.ProcessMessages();
+  EXPECT_EQ(app.GetCursorPos(), (ScreenPoint{380, 320}));
+  app.SetCursorPos(0, 599);
+  for (int i = 0; i < 3; ++i) app.ProcessMessages();
+  EXPECT_EQ(app.GetCursorPos(), (ScreenPoint{0, 599}));
+  ASSERT_FALSE(moves.empty());
+  EXPECT_EQ(moves.back(), (ScreenPoint{0, 599}));
+}
+
+TEST(ApplicationDialogs, HeadlessBoxReturnsAtOnce) {
+  TApplication app;
+  TDXDraw display(app);
+  display.Initialize();
+  app.ShowException(PlatformError("Windows socket error: Connection refused (111), on API 'connect'"));
+  std::string value = "127.0.0.1";
+  EXPECT_FALSE(app.InputQuery("Join a game", "Host address:", value));
+  EXPECT_EQ(value, "127.0.0.1");
+}
+
+TEST(ApplicationDialogs, OnQueryStandsInForThePrompt) {
+  TApplication app;
+  std::string asked;
+  app.OnQuery = [&](const std::string& caption, const std::string& prompt, std::string& value) {
+    asked = caption + "|" + prompt + "|" + value;
+    value = "10.0.0.2";
+    return true;
+  };
+  std::string value = "localhost";
+  EXPECT_TRUE(app.InputQuery("Join", "Address:", value));
+  EXPECT_EQ(asked, "Join|Address:|localhost");
+  EXPECT_EQ(value, "10.0.0.2");
+}
+
+}  // namespace

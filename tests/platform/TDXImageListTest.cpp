@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/PlatformError.h"
+#include "platform/Surface.h"
+#include "platform/TDXImageList.h"
+#include "TestMedia.h"
+
+namespace {
+
+constexpr std::uint16_t kBackground = 0x1234;
+constexpr RgbColour kWhite{255, 255, 255};
+constexpr RgbColour kRed{200, 40, 40};
+
+std::uint16_t Value(RgbColour c) { return TDirectDrawSurface::Rgb565(c.r, c.g, c.b); }
+
+TEST(TDXImageList, TransparentColourIsMatchedOnTheSixteenBitValue) {
+  const RgbColour near1{250, 254, 251}, near2{248, 252, 248}, kept{247, 251, 247};
+  // Column 0: the key itself, 1 and 2: colours that differ only in dropped bits, 3: just outside.
+  const RgbColour columns[] = {kWhite, near1, near2, kept};
+  TPictureCollection pictures;
+  pictures.Add("Keyed", test_media::Bmp(4, 1, [&](int x, int) { return columns[x]; }), true, kWhite, true);
+  pictures.Add("Opaque", test_media::Bmp(4, 1, [&](int x, int) { return columns[x]; }), false, kWhite, true);
+  TDirectDrawSurface surface(10, 2);
+  surface.Fill(kBackground);
+  pictures.Find("Keyed").Draw(surface, 0, 0, 0);
+  pictures.Find("Opaque").Draw(surface, 0, 1, 0);
+  EXPECT_EQ(surface.Pixel(0, 0), kBackground);
+  EXPECT_EQ(surface.Pixel(1, 0), kBackground);
+  EXPECT_EQ(surface.Pixel(2, 0), kBackground);
+  EXPECT_EQ(surface.Pixel(3, 0), Value(kept));
+  for (int x = 0; x < 4; ++x) EXPECT_EQ(surface.Pixel(x, 1), Value(columns[x])) << x;
+}
+
+TEST(TDXImageList, KeyedPictureShowsWhatLiesBeneathThroughItsHoles) {
+  // A checkerboard of the key, like the result tables.
+  const RgbColour key{255, 128, 128};
+  TPictureCollection pictures;
+  pictures.Add("Table", test_media::Bmp(6, 6, [&](int x, int y) { return (x + y) % 2 == 0 ? key : kRed; }), true,
+               key, false);
+  TDirectDrawSurface surface(6, 6);
+  surface.Fill(kBackground);
+  pictures.Find("Table").Draw(surface, 0, 0, 0);
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 6; ++x)
+      EXPECT_EQ(surface.Pixel(x, y), (x + y) % 2 == 0 ? kBackground : Value(kRed)) << x << "," << y;
+}
+
+struct ClipCase {
+  const char* edge;
+  int x, y;
+};
+
+// A 30 by 40 picture with a distinct colour in every pixel, drawn across each edge and corner.
+TEST(TDXImageList, ClipsAtEveryEdgeWithoutShifting) {
+  const auto colourAt = [](int x, int y) {
+    return RgbColour{static_cast<std::uint8_t>(x * 8), static_cast<std::uint8_t>(y * 6), 200};
+  };
+  TPictureCollection pictures;
+  pictures.Add("Cell", test_media::Bmp(30, 40, colourAt), false, {}, false);
+  const auto& cell = pictures.Find("Cell");
+  EXPECT_EQ(cell.Width(), 30);
+  EXPECT_EQ(cell.Height(), 40);
+  const ClipCase cases[] = {{"left", -12, 20},       {"right", 85, 20},       {"top", 30, -17},
+                            {"bottom", 30, 75},      {"top-left", -29, -39},  {"bottom-right", 99, 99},
+                            {"inside", 10, 10},      {"all outside", 100, 0}, {"far outside", -31, -41}};
+  TDirectDrawSurface surface(100, 100);
+  for (const auto& c : cases) {
+    surface.Fill(kBackground);
+    cell.Draw(surface, c.x, c.y, 0);
+    for (int y = 0; y < 100; ++y) {
+      for (int x = 0; x < 100; ++x) {
+        const int px = x - c.x, py = y - c.y;
+        const bool covered = px >= 0 && py >= 0 && px < 30 && py < 40;
+        const RgbColour expected = colourAt(px, py);
+        ASSERT_EQ(surface.Pixel(x, y), covered ? Value(expected) : kBackground) << c.edge << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST(TDXImageList, KeyedPictureClipsToo) {
+  TPictureCollection pictures;
+  pictures.Add("Cursor", test_media::SolidBmp(43, 38, kRed), true, RgbColour{0, 0, 0}, true);
+  TDirectDrawSurface surface(800, 600);
+  surface.Fill(kBackground);
+  pictures.Find("Cursor").Draw(surface, 25, -5, 0);  // pointer at (0, 0)
+  EXPECT_EQ(surface.Pixel(25, 0), Value(kRed));
+  EXPECT_EQ(surface.Pixel(67, 32), Value(kRed));
+  EXPECT_EQ(surface.Pixel(67, 33), kBackground);
+  EXPECT_EQ(surface.Pixel(68, 0), kBackground);
+  surface.Fill(kBackground);
+  pictures.Find("Cursor").Draw(surface, 775 + 25, 300, 0);
+  for (int y = 0; y < 600; ++y) ASSERT_EQ(surface.Pixel(799, y), kBackground);
+}
+
+TEST(TDXImageList, FindFailsWithTheNameInTheMessage) {
+  TDXImageList list;
+  list.Items.Add("KnN", test_media::SolidBmp(2, 2, kRed), true, kWhite, true);
+  EXPECT_EQ(list.Items.Count(), 1);
+  EXPECT_EQ(list.Items.Find("KnN").Name(), "KnN");
+  for (const std::string name : {"Kn", "KnNN", "knn", ""}) {
+    try {
+      list.Items.Find(name);
+      ADD_FAILURE() << name;
+    } catch (const PlatformError& e) {
+      EXPECT_EQ(std::string(e.what()), "Image '" + name + "' not found");
+    }
+  }
+}
+
+TEST(TDXImageList, KeepsTheSettingsItWasGiven) {
+  TPictureCollection pictures;
+  pictures.Add("D1", test_media::SolidBmp(3, 4, kRed), true, RgbColour{255, 128, 128}, false);
+  const auto& d1 = pictures.Find("D1");
+  EXPECT_TRUE(d1.Transparent());
+  EXPECT_FALSE(d1.SystemMemory());
+  EXPECT_EQ(d1.TransparentColor().g, 128);
+}
+
+TEST(TDXImageList, RejectsBytesThatAreNoBitmap) {
+  TPictureCollection pictures;
+  auto truncated = test_media::SolidBmp(8, 8, kRed);
+  truncated.resize(60);
+  const std::vector<std::uint8_t> junk(100, 0x42);
+  EXPECT_THROW(pictures.Add("Bad", junk, false, {}, true), PlatformError);
+  EXPECT_THROW(pictures.Add("Bad", {}, false, {}, true), PlatformError);
+  EXPECT_THROW(pictures.Add("Bad", truncated, false, {}, true), PlatformError);
+  EXPECT_EQ(pictures.Count(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/Application.h"
+#include "platform/TTimer.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A timer stepped by hand: the test polls it as the loop would.
+class TTimerTest : public ::testing::Test {
+ protected:
+  TTimerTest() {
+    timer.Interval = 50;
+    timer.OnTimer = [this] { ++ticks; };
+  }
+  TApplication app;
+  TTimer timer{app};
+  int ticks = 0;
+};
+
+TEST_F(TTimerTest, DisabledTimerNeverTicks) {
+  timer.Poll();
+  std::this_thread::sleep_for(80ms);
+  timer.Poll();
+  EXPECT_EQ(ticks, 0);
+}
+
+TEST_F(TTimerTest, TicksOnceTheIntervalHasPassed) {
+  timer.Enabled = true;
+  timer.Poll();
+  EXPECT_EQ(ticks, 0);
+  std::this_thread::sleep_for(70ms);
+  timer.Poll();
+  EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(TTimerTest, BlockedLoopGetsOneTickNotABurst) {
+  timer.Enabled = true;
+  timer.Poll();
+  std::this_thread::sleep_for(300ms);  // six intervals missed
+  for (int i = 0; i < 10; ++i) timer.Poll();
+  EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(TTimerTest, EnablingStartsAFreshInterval) {
+  timer.Enabled = true;
+  timer.Poll();
+  timer.Enabled = false;
+  timer.Poll();
+  std::this_thread::sleep_for(80ms);  // the old interval is long over
+  timer.Enabled = true;
+  timer.Poll();
+  EXPECT_EQ(ticks, 0);
+  std::this_thread::sleep_for(70ms);
+  timer.Poll();
+  EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(TTimerTest, HandlerThatStopsItsTimerGetsAFreshIntervalWhenRestartedWithinOnePass) {
+  timer.OnTimer = [this] {
+    ++ticks;
+    timer.Enabled = false;
+  };
+  timer.Enabled = true;
+  timer.Poll();
+  std::this_thread::sleep_for(70ms);
+  timer.Poll();
+  ASSERT_EQ(ticks, 1);
+  std::this_thread::sleep_for(70ms);
+  timer.Enabled = true;  // switched back on before the loop polled it again
+  timer.Poll();
+  EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(TTimerTest, TheLoopPollsAttachedTimers) {
+  timer.Enabled = true;
+  const auto end = std::chrono::steady_clock::now() + 200ms;
+  while (std::chrono::steady_clock::now() < end) app.ProcessMessages();
+  EXPECT_GE(ticks, 2);
+  EXPECT_LE(ticks, 4);
+}
+
+}  // namespace
