@@ -1,0 +1,75 @@
+#include "tests/e2e/GameScreens.h"
+
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr Rect kOwnBoard{50, 242, 301, 311};
+constexpr Rect kFleetCounters{640, 66, 24, 96};
+constexpr int kSeaX = 450;
+constexpr int kSeaY = 252;
+
+}  // namespace
+
+ExpectedScreen ExpectedMenu(Artwork& artwork) {
+  ExpectedScreen screen;
+  screen.Draw(artwork.Picture("BackG"), 0, 0);
+  screen.DrawKeyed(artwork.Picture("KnN"), 500, 240, kWhiteKey);
+  screen.DrawKeyed(artwork.Picture("KnE"), 500, 340, kWhiteKey);
+  screen.DrawKeyed(artwork.Picture("KnCNG"), 160, 50, kWhiteKey);
+  screen.DrawKeyed(artwork.Picture("KnJNG"), 160, 150, kWhiteKey);
+  screen.Ignore(kFrameRateText);
+  return screen;
+}
+
+ExpectedScreen ExpectedBattleStart(Artwork& artwork) {
+  ExpectedScreen screen;
+  screen.Draw(artwork.Picture("Pesok"), 0, 0);
+  screen.Draw(artwork.Picture("Add"), 0, 0);
+  screen.Ignore(kOwnBoard);
+  screen.Draw(artwork.Picture("Sea"), kSeaX, kSeaY);
+  screen.DrawKeyed(artwork.Picture("ShipOst"), 550, 60, kWhiteKey);
+  screen.Ignore(kFleetCounters);
+  screen.Ignore(kFrameRateText);
+  screen.DrawKeyed(artwork.Picture("KnMenu"), 155, 160, kWhiteKey);
+  return screen;
+}
+
+ExpectedScreen ExpectedResultTable(Artwork& artwork, const std::string& tableName) {
+  ExpectedScreen screen({200, 150, 400, 322});
+  screen.DrawKeyed(artwork.Picture(tableName), 200, 150, kWhiteKey);
+  screen.DrawKeyed(artwork.Picture("KnOK"), 350, 400, kWhiteKey);
+  return screen;
+}
+
+void DrawPointer(ExpectedScreen& screen, Artwork& artwork, int x, int y) {
+  screen.DrawKeyed(artwork.Picture("Cursor"), x + 25, y - 5, kBlackKey);
+}
+
+// Compares the cell's square on the sea less its lower 10 rows, which the picture of the cell
+// below overlaps.
+OpponentCell::OpponentCell(Artwork& artwork, int column, int row)
+    : column_(column),
+      row_(row),
+      sea_({kSeaX + 30 * (column - 1), kSeaY + 30 * (row - 1), 30, 20}) {
+  sea_.Draw(artwork.Picture("Sea"), kSeaX, kSeaY);
+  std::vector<std::string> markNames{"Ukaz"};
+  for (int frame = 1; frame <= 15; ++frame) markNames.push_back("D" + std::to_string(frame));
+  // Cell pictures are 10 rows taller than a cell and start that much above it.
+  const int pictureX = kSeaX + 30 * (column - 1);
+  const int pictureY = kSeaY - 10 + 30 * (row - 1);
+  for (const std::string& name : markNames) {
+    ExpectedScreen mark = sea_;
+    mark.DrawKeyed(artwork.Picture(name), pictureX, pictureY, name == "Ukaz" ? kWhiteKey : kShipKey);
+    marks_.push_back(std::move(mark));
+  }
+}
+
+bool OpponentCell::Marked(const XwdImage& screen) const {
+  if (sea_.Matches(screen)) return false;
+  for (const ExpectedScreen& mark : marks_) {
+    if (mark.Matches(screen)) return true;
+  }
+  return false;
+}

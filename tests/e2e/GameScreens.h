@@ -1,0 +1,40 @@
+#pragma once
+// The screens the game should show, drawn from its artwork at the positions it draws them.
+
+#include <string>
+#include <vector>
+
+#include "tests/e2e/Artwork.h"
+#include "tests/e2e/ExpectedScreen.h"
+
+// The frame-rate line; its digits vary, so checks skip it.
+inline constexpr Rect kFrameRateText{50, 570, 100, 18};
+
+// The menu with all four buttons at rest and no pointer picture.
+ExpectedScreen ExpectedMenu(Artwork& artwork);
+// The battle screen before the player's first shot: the opponent's board is bare sea. The own
+// board (ships animate, the computer may fire first) and the fleet counters are skipped.
+ExpectedScreen ExpectedBattleStart(Artwork& artwork);
+// The result table `tableName` ("TableWin" or "TableLose") with "KnOK" on it; only their own
+// pixels are compared, the battle screen shows through the rest.
+ExpectedScreen ExpectedResultTable(Artwork& artwork, const std::string& tableName);
+// Adds the pointer picture for the true pointer position (x, y).
+void DrawPointer(ExpectedScreen& screen, Artwork& artwork, int x, int y);
+
+// One cell of the opponent's board, column and row 1 to 10, as the screen shows it.
+class OpponentCell {
+ public:
+  OpponentCell(Artwork& artwork, int column, int row);
+
+  // True when the cell shows the shot marker or a wreck frame instead of bare sea.
+  bool Marked(const XwdImage& screen) const;
+  // The centre of the cell's pointer area, where a click fires at it.
+  int ClickX() const { return 420 + 30 * (column_ - 1) + 15; }
+  int ClickY() const { return 250 + 30 * (row_ - 1) + 15; }
+
+ private:
+  int column_;
+  int row_;
+  ExpectedScreen sea_;
+  std::vector<ExpectedScreen> marks_;
+};

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "tests/e2e/GameFixture.h"
+#include "tests/e2e/GameScreens.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using MenuTest = GameFixture;
+
+// Where the pointer picture can stand before the test first moves the pointer: the game puts the
+// pointer at (380, 320), and a fresh server may report its own centre, (400, 300), first.
+constexpr Rect kStartPointerPicture{405, 295, 63, 58};
+
+TEST_F(MenuTest, FirstScreenIsTheMenuWithItsFourButtonsAtRest) {
+  ExpectedScreen menu = ExpectedMenu(Pictures());
+  menu.Ignore(kStartPointerPicture);
+  EXPECT_TRUE(WaitForScreen("the menu: BackG with KnN, KnE, KnCNG and KnJNG at rest", menu, 10s));
+}
+
+TEST_F(MenuTest, FrameRateLineIsWrittenInBlack) {
+  const Rect firstCharacters{kFrameRateText.x, kFrameRateText.y, 20, kFrameRateText.height};
+  const BmpImage& background = Pictures().Picture("BackG");
+  for (int y = firstCharacters.y; y < firstCharacters.y + firstCharacters.height; ++y) {
+    for (int x = firstCharacters.x; x < firstCharacters.x + firstCharacters.width; ++x) {
+      ASSERT_NE(ToRgb565(background.At(x, y)), 0) << "BackG is black itself at (" << x << ", " << y
+                                                   << "): the text could not be told apart";
+    }
+  }
+  EXPECT_TRUE(WaitForScreen(
+      "black text of the frame-rate line at (50, 570)",
+      [&](const XwdImage& screen) -> std::optional<std::string> {
+        if (AnyPixelEquals(screen, firstCharacters, 0)) return std::nullopt;
+        return "no black pixel in its first characters";
+      },
+      10s));
+}
+
+struct PointerCase {
+  int x;
+  int y;
+  const char* where;
+};
+
+// The picture is drawn at (x + 25, y - 5) and clipped at the screen's edges.
+constexpr PointerCase kPointerCases[] = {
+    {300, 400, "in the open, picture at (325, 395)"},
+    {0, 0, "at the top-left corner, top 5 rows of the picture cut off"},
+    {760, 590, "near the bottom-right corner, picture clipped on two sides"},
+    {780, 300, "at x 780, picture wholly off the right edge"},
+};
+
+TEST_F(MenuTest, PointerPictureFollowsThePointer) {
+  for (const PointerCase& pointer : kPointerCases) {
+    SCOPED_TRACE(pointer.where);
+    Xdotool({"mousemove", std::to_string(pointer.x), std::to_string(pointer.y)});
+    ExpectedScreen menu = ExpectedMenu(Pictures());
+    DrawPointer(menu, Pictures(), pointer.x, pointer.y);
+    EXPECT_TRUE(WaitForScreen("the menu with the pointer picture for the pointer at (" +
+                                  std::to_string(pointer.x) + ", " + std::to_string(pointer.y) + ")",
+                              menu, 10s));
+  }
+}
+
+}  // namespace

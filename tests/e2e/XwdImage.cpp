@@ -1,0 +1,96 @@
+#include "tests/e2e/XwdImage.h"
+
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// The header's 25 big-endian 32-bit fields, in file order.
+enum Field {
+  kHeaderSize,
+  kFileVersion,
+  kPixmapFormat,
+  kPixmapDepth,
+  kPixmapWidth,
+  kPixmapHeight,
+  kXOffset,
+  kByteOrder,
+  kBitmapUnit,
+  kBitmapBitOrder,
+  kBitmapPad,
+  kBitsPerPixel,
+  kBytesPerLine,
+  kVisualClass,
+  kRedMask,
+  kGreenMask,
+  kBlueMask,
+  kBitsPerRgb,
+  kColormapEntries,
+  kNColors,
+  kWindowWidth,
+  kWindowHeight,
+  kWindowX,
+  kWindowY,
+  kWindowBorderWidth,
+  kFieldCount
+};
+
+constexpr std::uint32_t kZPixmap = 2;
+constexpr std::uint32_t kXwdVersion = 7;
+constexpr std::uint32_t kTrueColor = 4;
+// Xvfb records DirectColor once a client installs such a colormap; the pixels stay RGB565.
+constexpr std::uint32_t kDirectColor = 5;
+constexpr std::uint32_t kMsbFirst = 1;
+constexpr std::size_t kColourEntrySize = 12;
+
+}  // namespace
+
+XwdImage XwdImage::Parse(const std::vector<unsigned char>& bytes) {
+  std::array<std::uint32_t, kFieldCount> header{};
+  if (bytes.size() < header.size() * 4) throw std::runtime_error("XWD file shorter than its header");
+  for (std::size_t i = 0; i < header.size(); ++i) {
+    header[i] = static_cast<std::uint32_t>(bytes[4 * i]) << 24 | bytes[4 * i + 1] << 16 |
+                bytes[4 * i + 2] << 8 | bytes[4 * i + 3];
+  }
+  if (header[kFileVersion] != kXwdVersion || header[kPixmapFormat] != kZPixmap ||
+      (header[kVisualClass] != kTrueColor && header[kVisualClass] != kDirectColor) ||
+      header[kBitsPerPixel] != 16 ||
+      header[kRedMask] != 0xF800 || header[kGreenMask] != 0x07E0 || header[kBlueMask] != 0x001F) {
+    throw std::runtime_error("XWD file is not a 16-bit RGB565 ZPixmap: version " +
+                             std::to_string(header[kFileVersion]) + ", format " +
+                             std::to_string(header[kPixmapFormat]) + ", visual class " +
+                             std::to_string(header[kVisualClass]) + ", " +
+                             std::to_string(header[kBitsPerPixel]) + " bits per pixel");
+  }
+  // The window name follows the fixed fields up to header_size, then the colour entries.
+  const std::size_t pixelsAt = header[kHeaderSize] + header[kNColors] * kColourEntrySize;
+  const std::size_t lineBytes = header[kBytesPerLine];
+  XwdImage image;
+  image.width_ = static_cast<int>(header[kPixmapWidth]);
+  image.height_ = static_cast<int>(header[kPixmapHeight]);
+  if (lineBytes < 2 * static_cast<std::size_t>(image.width_) ||
+      bytes.size() < pixelsAt + lineBytes * image.height_) {
+    throw std::runtime_error("XWD file shorter than its pixels");
+  }
+  const bool bigEndian = header[kByteOrder] == kMsbFirst;
+  image.pixels_.reserve(static_cast<std::size_t>(image.width_) * image.height_);
+  for (int y = 0; y < image.height_; ++y) {
+    for (int x = 0; x < image.width_; ++x) {
+      const std::size_t at = pixelsAt + lineBytes * y + 2 * static_cast<std::size_t>(x);
+      const unsigned first = bytes[at];
+      const unsigned second = bytes[at + 1];
+      image.pixels_.push_back(
+          static_cast<std::uint16_t>(bigEndian ? first << 8 | second : second << 8 | first));
+    }
+  }
+  return image;
+}
+
+XwdImage XwdImage::Load(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw std::runtime_error("cannot read " + path);
+  return Parse(std::vector<unsigned char>{std::istreambuf_iterator<char>(file), {}});
+}

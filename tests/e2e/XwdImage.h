@@ -1,0 +1,24 @@
+#pragma once
+// The X server's screen as Xvfb keeps it in its -fbdir file: an XWD dump, 16-bit RGB565 here.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class XwdImage {
+ public:
+  // Parses an XWD dump of a 16-bit RGB565 screen; throws std::runtime_error on
+  // anything else, so a wrongly started server fails loudly instead of comparing garbage.
+  static XwdImage Parse(const std::vector<unsigned char>& bytes);
+  // Reads the file once. Xvfb updates it in place, so one reading may mix two frames.
+  static XwdImage Load(const std::string& path);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  std::uint16_t At(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<std::uint16_t> pixels_;
+};
