@@ -2,7 +2,7 @@
 # Installs what is missing, builds, and starts the game.
 source "$(dirname "$0")/scripts/setup.sh"
 install_missing
-build -DBROADSIDE_TESTS=OFF -DBROADSIDE_BENCH=OFF
+build "$BUILD_DIR"
 
 # Port 101 is privileged: let the game bind it without running as root.
 if as_root setcap cap_net_bind_service=+ep "$BUILD_DIR/broadside" 2>/dev/null; then

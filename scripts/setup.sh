@@ -29,7 +29,10 @@ install_missing() {
   fi
 }
 
+# build DIR [CMAKE OPTIONS...]
 build() {
-  cmake -S "$ROOT_DIR" -B "$BUILD_DIR" -G Ninja "$@" >/dev/null
-  cmake --build "$BUILD_DIR"
+  local dir=$1
+  shift
+  cmake -S "$ROOT_DIR" -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir"
 }
