@@ -1,78 +1,8 @@
 #include "tests/e2e/GameFixture.h"
 
-#include <filesystem>
-#include <thread>
-
-namespace {
-
-constexpr std::chrono::milliseconds kPollPeriod{20};
-constexpr std::chrono::seconds kWindowTimeout{20};
-
-// Xvfb's screen stays black until the game's window maps and draws its first frame.
-std::optional<std::string> NotBlack(const XwdImage& screen) {
-  for (int y = 0; y < screen.Height(); ++y) {
-    for (int x = 0; x < screen.Width(); ++x) {
-      if (screen.At(x, y) != 0) return std::nullopt;
-    }
-  }
-  return "the screen is all black";
-}
-
-}  // namespace
-
 GameFixture::GameFixture() : artwork_(BROADSIDE_ASSETS_DIR) {}
 
 void GameFixture::SetUp() {
-  session_ = std::make_unique<XvfbSession>();
-  const std::string logPath = TestFileStem() + ".game.log";
-  std::filesystem::remove(logPath);
-  game_ = std::make_unique<ChildProcess>(
-      std::vector<std::string>{BROADSIDE_GAME_PATH},
-      std::vector<std::string>{"DISPLAY=" + session_->Display(), "SDL_VIDEODRIVER=x11",
-                               "SDL_AUDIODRIVER=dummy"},
-      logPath);
-  ASSERT_TRUE(WaitForScreen("the game's window on the screen", NotBlack, kWindowTimeout));
-}
-
-void GameFixture::ClickAt(int x, int y) const {
-  // Short pauses let each event reach the game in its own pass, as a player's would.
-  Xdotool({"mousemove", std::to_string(x), std::to_string(y), "sleep", "0.03", "mousedown", "1",
-           "sleep", "0.03", "mouseup", "1", "sleep", "0.05", "mousemove", "790", "590"});
-}
-
-bool GameFixture::WaitForScreen(const std::string& what, const ScreenCheck& check,
-                                std::chrono::milliseconds timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  std::optional<std::string> complaint;
-  while (true) {
-    complaint = check(ReadScreen());
-    if (!complaint) return true;
-    if (const std::optional<int> status = game_->WaitForExit(std::chrono::milliseconds{0})) {
-      complaint = "the game " + DescribeWaitStatus(*status) + "; its output is in " +
-                  TestFileStem() + ".game.log";
-      break;
-    }
-    if (std::chrono::steady_clock::now() >= deadline) break;
-    std::this_thread::sleep_for(kPollPeriod);
-  }
-  ADD_FAILURE() << "waiting up to " << timeout.count() << " ms for " << what << ": " << *complaint
-                << "\n  screen saved as " << SaveScreenshot("failure");
-  return false;
-}
-
-bool GameFixture::WaitForScreen(const std::string& what, const ExpectedScreen& expected,
-                                std::chrono::milliseconds timeout) {
-  return WaitForScreen(
-      what, [&expected](const XwdImage& screen) { return expected.Mismatch(screen); }, timeout);
-}
-
-std::string GameFixture::SaveScreenshot(const std::string& label) const {
-  const std::string path = TestFileStem() + "-" + label + ".png";
-  session_->SaveScreenshot(path);
-  return path;
-}
-
-std::string GameFixture::TestFileStem() const {
-  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  return std::string(test->test_suite_name()) + "." + test->name();
+  game_ = std::make_unique<GameOnDisplay>(CurrentTestStem());
+  ASSERT_TRUE(game_->WaitForWindow());
 }

@@ -11,14 +11,12 @@
 #include <vector>
 
 #include "tests/e2e/Artwork.h"
-#include "tests/e2e/ChildProcess.h"
 #include "tests/e2e/ExpectedScreen.h"
-#include "tests/e2e/XvfbSession.h"
+#include "tests/e2e/GameOnDisplay.h"
 
 class GameFixture : public ::testing::Test {
  protected:
-  // Empty when the screen is as wanted, otherwise what is wrong with it.
-  using ScreenCheck = std::function<std::optional<std::string>(const XwdImage&)>;
+  using ScreenCheck = GameOnDisplay::ScreenCheck;
 
   GameFixture();
 
@@ -26,31 +24,19 @@ class GameFixture : public ::testing::Test {
   void SetUp() override;
 
   Artwork& Pictures() { return artwork_; }
-  XwdImage ReadScreen() const { return session_->ReadScreen(); }
-  void Xdotool(const std::vector<std::string>& args) const { session_->Xdotool(args); }
-  // Moves the pointer to (x, y), presses and releases the left button there, as a player does,
-  // then parks the pointer at (790, 590), where its picture lies wholly off the screen.
-  void ClickAt(int x, int y) const;
-
-  // Polls the screen until `check` is satisfied. On timeout: saves a PNG in the working
-  // directory, records a failure naming `what` and the last complaint, and returns false.
-  // Also fails at once when the game has ended.
-  bool WaitForScreen(const std::string& what, const ScreenCheck& check,
-                     std::chrono::milliseconds timeout);
-  bool WaitForScreen(const std::string& what, const ExpectedScreen& expected,
-                     std::chrono::milliseconds timeout);
-  // Saves the current screen as <test>-<label>.png and returns its path.
-  std::string SaveScreenshot(const std::string& label) const;
-  // The game's wait status once it has ended within `timeout`.
-  std::optional<int> WaitForGameExit(std::chrono::milliseconds timeout) {
-    return game_->WaitForExit(timeout);
+  XwdImage ReadScreen() const { return game_->ReadScreen(); }
+  void Xdotool(const std::vector<std::string>& args) const { game_->Xdotool(args); }
+  void ClickAt(int x, int y) const { game_->ClickAt(x, y); }
+  bool WaitForScreen(const std::string& what, const ScreenCheck& check, std::chrono::milliseconds timeout) {
+    return game_->WaitForScreen(what, check, timeout);
   }
+  bool WaitForScreen(const std::string& what, const ExpectedScreen& expected, std::chrono::milliseconds timeout) {
+    return game_->WaitForScreen(what, expected, timeout);
+  }
+  std::string SaveScreenshot(const std::string& label) const { return game_->SaveScreenshot(label); }
+  std::optional<int> WaitForGameExit(std::chrono::milliseconds timeout) { return game_->WaitForExit(timeout); }
 
  private:
-  std::string TestFileStem() const;
-
   Artwork artwork_;
-  // The game is declared after its server, so it is stopped first.
-  std::unique_ptr<XvfbSession> session_;
-  std::unique_ptr<ChildProcess> game_;
+  std::unique_ptr<GameOnDisplay> game_;
 };

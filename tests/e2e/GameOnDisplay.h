@@ -1,0 +1,49 @@
+#pragma once
+// One copy of the real game on a private Xvfb, played with xdotool.
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/ChildProcess.h"
+#include "tests/e2e/ExpectedScreen.h"
+#include "tests/e2e/XvfbSession.h"
+
+// "Suite.Test" of the running test: names the logs and screenshots it leaves behind.
+std::string CurrentTestStem();
+
+class GameOnDisplay {
+ public:
+  // Empty when the screen is as wanted, otherwise what is wrong with it.
+  using ScreenCheck = std::function<std::optional<std::string>(const XwdImage&)>;
+
+  // Starts the server and the game; `stem` names the game's log and the screenshots.
+  explicit GameOnDisplay(std::string stem);
+
+  // Waits until the game's window shows; records a failure when it does not.
+  bool WaitForWindow();
+
+  XwdImage ReadScreen() const { return session_->ReadScreen(); }
+  void Xdotool(const std::vector<std::string>& args) const { session_->Xdotool(args); }
+  // Moves the pointer to (x, y), presses and releases the left button there, as a player does,
+  // then parks the pointer at (790, 590), where its picture lies wholly off the screen.
+  void ClickAt(int x, int y) const;
+
+  // Polls the screen until `check` is satisfied. On timeout: saves a PNG, records a failure naming
+  // `what` and the last complaint, and returns false. Also fails at once when the game has ended.
+  bool WaitForScreen(const std::string& what, const ScreenCheck& check, std::chrono::milliseconds timeout);
+  bool WaitForScreen(const std::string& what, const ExpectedScreen& expected, std::chrono::milliseconds timeout);
+  // Saves the current screen as <stem>-<label>.png and returns its path.
+  std::string SaveScreenshot(const std::string& label) const;
+  // The game's wait status once it has ended within `timeout`.
+  std::optional<int> WaitForExit(std::chrono::milliseconds timeout) { return game_->WaitForExit(timeout); }
+
+ private:
+  std::string stem_;
+  // The game is declared after its server, so it is stopped first.
+  std::unique_ptr<XvfbSession> session_;
+  std::unique_ptr<ChildProcess> game_;
+};

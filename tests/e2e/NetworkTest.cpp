@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "tests/e2e/Artwork.h"
+#include "tests/e2e/GameOnDisplay.h"
+#include "tests/e2e/GameScreens.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr Rect kStatusText{150, 570, 200, 18};
+
+// The menu as a copy shows it once it hosts (no host or join button) or has joined (only exit).
+ExpectedScreen MenuWith(Artwork& artwork, bool newGame) {
+  ExpectedScreen screen;
+  screen.Draw(artwork.Picture("BackG"), 0, 0);
+  if (newGame) screen.DrawKeyed(artwork.Picture("KnN"), 500, 240, kWhiteKey);
+  screen.DrawKeyed(artwork.Picture("KnE"), 500, 340, kWhiteKey);
+  screen.Ignore(kFrameRateText);
+  screen.Ignore(kStatusText);
+  return screen;
+}
+
+// The battle screen at its start, with the status line that a connected copy writes.
+ExpectedScreen BattleStart(Artwork& artwork) {
+  ExpectedScreen screen = ExpectedBattleStart(artwork);
+  screen.Ignore(kStatusText);
+  return screen;
+}
+
+std::optional<std::string> StatusLineShown(const XwdImage& screen) {
+  if (AnyPixelEquals(screen, kStatusText, 0)) return std::nullopt;
+  return "no \"Connect is installed!\" line";
+}
+
+// Two copies on two servers: one hosts on port 101, the other joins it on loopback.
+class NetworkBattle : public ::testing::Test {
+ protected:
+  Artwork artwork{BROADSIDE_ASSETS_DIR};
+  std::unique_ptr<GameOnDisplay> host;
+  std::unique_ptr<GameOnDisplay> joiner;
+  int hostCell = 0;
+  int joinerCell = 0;
+
+  void SetUp() override {
+    // Peers meet on port 101, which only a privileged program may open.
+    if (geteuid() != 0) GTEST_SKIP() << "hosting on port 101 needs root";
+    host = std::make_unique<GameOnDisplay>(CurrentTestStem() + ".host");
+    joiner = std::make_unique<GameOnDisplay>(CurrentTestStem() + ".joiner");
+    ASSERT_TRUE(host->WaitForWindow());
+    ASSERT_TRUE(joiner->WaitForWindow());
+  }
+
+  // Fires at the copy's next cell; true when the shot shows, false when the copy had no turn.
+  bool Fire(GameOnDisplay& game, int& next, std::chrono::milliseconds wait) {
+    const OpponentCell cell(artwork, next % 10 + 1, next / 10 + 1);
+    game.ClickAt(cell.ClickX(), cell.ClickY());
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (cell.Marked(game.ReadScreen())) {
+        ++next;
+        return true;
+      }
+      std::this_thread::sleep_for(20ms);
+    }
+    return false;
+  }
+
+  // Whoever has the turn fires, until the turn has changed hands `handovers` times; a copy
+  // without the turn fires nothing when clicked.
+  void PlayInTurns(int handovers) {
+    GameOnDisplay* shooter = host.get();
+    int changes = 0;
+    for (int shots = 0; changes < handovers; ++shots) {
+      ASSERT_LT(shots, 80) << "the turn changed hands only " << changes << " times";
+      GameOnDisplay* other = shooter == host.get() ? joiner.get() : host.get();
+      if (Fire(*shooter, shooter == host.get() ? hostCell : joinerCell, 1500ms)) continue;
+      ASSERT_TRUE(Fire(*other, other == host.get() ? hostCell : joinerCell, 5s)) << "neither copy may fire";
+      shooter = other;
+      ++changes;
+    }
+  }
+};
+
+TEST_F(NetworkBattle, HostAndJoinerPlayInTurnsUntilOneLeaves) {
+  host->ClickAt(200, 80);  // host
+  ASSERT_TRUE(host->WaitForScreen("the hosting menu", MenuWith(artwork, true), 10s));
+
+  joiner->ClickAt(200, 180);  // join: the address prompt opens
+  std::this_thread::sleep_for(500ms);
+  joiner->Xdotool({"type", "--delay", "20", "127.0.0.1"});
+  joiner->Xdotool({"key", "Return"});
+  ASSERT_TRUE(joiner->WaitForScreen("the joined menu", MenuWith(artwork, false), 10s));
+  ASSERT_TRUE(joiner->WaitForScreen("the status line", StatusLineShown, 10s));
+  ASSERT_TRUE(host->WaitForScreen("the status line", StatusLineShown, 10s));
+
+  host->ClickAt(550, 270);  // new game: the seed goes to the joiner
+  ASSERT_TRUE(host->WaitForScreen("the host's battle", BattleStart(artwork), 10s));
+  ASSERT_TRUE(joiner->WaitForScreen("the joiner's battle", BattleStart(artwork), 10s));
+
+  // The host fires first; a click on the joiner's board before its turn fires nothing.
+  EXPECT_FALSE(Fire(*joiner, joinerCell, 1s));
+  PlayInTurns(2);
+
+  joiner->ClickAt(170, 175);  // "KnMenu": both copies go back to the menu
+  EXPECT_TRUE(joiner->WaitForScreen("the joiner's menu", MenuWith(artwork, false), 10s));
+  EXPECT_TRUE(host->WaitForScreen("the host's menu", MenuWith(artwork, true), 10s));
+  EXPECT_FALSE(host->WaitForExit(0ms));
+  EXPECT_FALSE(joiner->WaitForExit(0ms));
+}
+
+}  // namespace
