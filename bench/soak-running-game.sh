@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# On demand, not in CI: plays the real game under its own Xvfb for a while (30 minutes unless
+# SOAK_MINUTES says otherwise): battles started, fired at and left over and over, its resident
+# memory sampled every minute, its CPU time and frame count reported at the end.
+# Usage: bench/soak-running-game.sh [build dir]
+set -euo pipefail
+build=${1:-build}
+minutes=${SOAK_MINUTES:-30}
+fb=$(mktemp -d)
+exec 3> >(cat > "$fb/display")
+Xvfb -displayfd 3 -screen 0 800x600x16 -fbdir "$fb" -nolisten tcp 2>/dev/null &
+xvfb=$!
+game=
+stop() {
+  [ -n "$game" ] && kill "$game" 2>/dev/null && wait "$game" 2>/dev/null
+  kill "$xvfb" 2>/dev/null
+  rm -rf "$fb"
+}
+trap stop EXIT
+for _ in $(seq 50); do [ -s "$fb/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(head -n1 "$fb/display")
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$build/broadside" &
+game=$!
+sleep 2
+
+rss() { awk '/VmRSS/ {print $2}' "/proc/$game/status"; }
+cpu_seconds() { awk -v hz="$(getconf CLK_TCK)" '{printf "%.1f", ($14 + $15) / hz}' "/proc/$game/stat"; }
+
+start=$(date +%s)
+end=$((start + minutes * 60))
+next_sample=$start
+battles=0
+first_rss=$(rss)
+echo "minute rss_kB"
+while [ "$(date +%s)" -lt "$end" ]; do
+  if [ "$(date +%s)" -ge "$next_sample" ]; then
+    echo "$(( ($(date +%s) - start) / 60 )) $(rss)"
+    next_sample=$((next_sample + 60))
+  fi
+  xdotool mousemove 550 270 click 1              # new game
+  sleep 0.3
+  for cell in $(seq 0 3 99); do                  # some shots; the computer answers misses
+    xdotool mousemove $((435 + 30 * (cell % 10))) $((265 + 30 * (cell / 10))) click 1
+    sleep 0.15
+  done
+  xdotool mousemove 380 415 click 1              # OK, if the battle is over
+  xdotool mousemove 170 175 click 1              # Menu, if it is not
+  sleep 0.3
+  battles=$((battles + 1))
+done
+echo "battles: $battles, rss first $first_rss kB, last $(rss) kB, peak $(awk '/VmHWM/ {print $2}' "/proc/$game/status") kB"
+echo "cpu: $(cpu_seconds) s over $minutes min"

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Builds the Debian package, installs it into a scratch root, checks what it declares and holds,
+# and starts the installed game under its own Xvfb.
+# Usage: PackageTest.sh BUILD_DIR
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+xvfb=
+game=
+stop() {
+  [ -n "$game" ] && kill "$game" 2>/dev/null && wait "$game" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap stop EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >/dev/null
+deb=$(ls "$work"/out/broadside_*.deb)
+dpkg-deb -x "$deb" "$work/root"
+
+for file in usr/bin/broadside usr/share/applications/broadside.desktop \
+            usr/share/icons/hicolor/64x64/apps/broadside.png usr/share/doc/broadside/README.md; do
+  [ -f "$work/root/$file" ] || fail "the package lacks /$file"
+done
+depends=$(dpkg-deb -f "$deb" Depends)
+for dep in libsdl2-2.0-0 libsdl2-mixer-2.0-0 libsdl2-ttf-2.0-0 fonts-dejavu-core libcap2-bin; do
+  [[ "$depends" == *"$dep"* ]] || fail "Depends does not name $dep: $depends"
+done
+dpkg-deb -I "$deb" postinst | grep -q "setcap cap_net_bind_service=+ep /usr/bin/broadside" ||
+  fail "the post-install step does not grant cap_net_bind_service"
+grep -q "^Exec=broadside$" "$work/root/usr/share/applications/broadside.desktop" || fail "the desktop entry does not start the game"
+# Every library the installed game needs is on this machine, as the declared packages bring them.
+if ldd "$work/root/usr/bin/broadside" | grep -q "not found"; then fail "missing libraries"; fi
+
+mkdir "$work/fb"
+exec 3> "$work/display"
+Xvfb -displayfd 3 -screen 0 800x600x16 -fbdir "$work/fb" -nolisten tcp 2>/dev/null &
+xvfb=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+DISPLAY=:$(head -n1 "$work/display") SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
+  "$work/root/usr/bin/broadside" > "$work/game.log" 2>&1 &
+game=$!
+for _ in $(seq 100); do
+  kill -0 "$game" 2>/dev/null || fail "the installed game ended: $(cat "$work/game.log")"
+  mean=$(convert "xwd:$work/fb/Xvfb_screen0" -format "%[fx:mean]" info: 2>/dev/null || echo 0)
+  if awk -v m="$mean" 'BEGIN { exit !(m > 0.05) }'; then
+    echo "the installed game shows its menu"
+    exit 0
+  fi
+  sleep 0.1
+done
+fail "the installed game's window never showed"
