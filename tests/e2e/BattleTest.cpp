@@ -65,6 +65,8 @@ TEST_F(BattleTest, BattleAgainstTheComputerEndsWithAResultTableThenExitEndsTheGa
   const auto battleDeadline = Clock::now() + kBattleTimeout;
   Shot shot = Shot::kMarked;
   for (int row = 1; row <= 10 && shot == Shot::kMarked; ++row) {
+    // The README shows the battle half-way through.
+    if (row == 6) SaveScreenshot("screenshot");
     for (int column = 1; column <= 10 && shot == Shot::kMarked; ++column) {
       const OpponentCell cell(Pictures(), column, row);
       shot = Shoot(cell, std::min(Clock::now() + kCellTimeout, battleDeadline));

@@ -19,6 +19,8 @@ TEST_F(MenuTest, FirstScreenIsTheMenuWithItsFourButtonsAtRest) {
   ExpectedScreen menu = ExpectedMenu(Pictures());
   menu.Ignore(kStartPointerPicture);
   EXPECT_TRUE(WaitForScreen("the menu: BackG with KnN, KnE, KnCNG and KnJNG at rest", menu, 10s));
+  // The README shows this screen.
+  SaveScreenshot("screenshot");
 }
 
 TEST_F(MenuTest, FrameRateLineIsWrittenInBlack) {
