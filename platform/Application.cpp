@@ -96,7 +96,7 @@ void TApplication::Impl::HandleEvent(const SDL_Event& e) {
       deliver(display != nullptr ? display->OnMouseMove : nullptr);
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (e.button.button != SDL_BUTTON_LEFT) break;
+      // Any button acts, as the game's handlers ignore which one it was.
       cursor = ToPicture(display, e.button.x, e.button.y);
       // A click on the game takes the focus back; without a window manager nothing else would.
       if (focusKnown && !focused && display != nullptr && display->Initialized()) {
@@ -107,7 +107,6 @@ void TApplication::Impl::HandleEvent(const SDL_Event& e) {
       deliver(display != nullptr ? display->OnMouseDown : nullptr);
       break;
     case SDL_MOUSEBUTTONUP:
-      if (e.button.button != SDL_BUTTON_LEFT) break;
       cursor = ToPicture(display, e.button.x, e.button.y);
       if (dialog != nullptr) dialog->PointerUp(cursor);
       deliver(display != nullptr ? display->OnMouseUp : nullptr);

@@ -67,4 +67,10 @@ TEST_F(MenuTest, PointerPictureFollowsThePointer) {
   }
 }
 
+TEST_F(MenuTest, AnyMouseButtonPressesAButton) {
+  Xdotool({"mousemove", "550", "270", "sleep", "0.03", "mousedown", "3", "sleep", "0.03", "mouseup", "3",
+           "sleep", "0.05", "mousemove", "790", "590"});
+  EXPECT_TRUE(WaitForScreen("the battle screen after a right click on KnN", ExpectedBattleStart(Pictures()), 10s));
+}
+
 }  // namespace
