@@ -9,43 +9,13 @@
 
 #include "platform/Surface.h"
 #include "platform/TDXImageList.h"
+#include "tests/platform/TestMedia.h"
 
 namespace {
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 constexpr std::size_t kFrameBytes = kWidth * kHeight * 2;
-
-// An uncompressed 24-bit BMP, rows bottom-up and padded to four bytes.
-std::vector<std::uint8_t> Bmp(int w, int h, RgbColour (*colourAt)(int x, int y)) {
-  const int rowBytes = (w * 3 + 3) / 4 * 4;
-  const auto imageBytes = static_cast<std::uint32_t>(rowBytes * h);
-  std::vector<std::uint8_t> out;
-  const auto put = [&out](std::uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-  };
-  out.push_back('B');
-  out.push_back('M');
-  put(54 + imageBytes, 4);
-  put(0, 4);
-  put(54, 4);
-  put(40, 4);
-  put(static_cast<std::uint32_t>(w), 4);
-  put(static_cast<std::uint32_t>(h), 4);
-  put(1, 2);
-  put(24, 2);
-  for (int i = 0; i < 6; ++i) put(0, 4);
-  for (int y = h - 1; y >= 0; --y) {
-    for (int x = 0; x < w; ++x) {
-      const RgbColour c = colourAt(x, y);
-      out.push_back(c.b);
-      out.push_back(c.g);
-      out.push_back(c.r);
-    }
-    out.resize(out.size() + static_cast<std::size_t>(rowBytes - w * 3), 0);
-  }
-  return out;
-}
 
 RgbColour Background(int x, int y) {
   return {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(x ^ y)};
@@ -70,7 +40,7 @@ BENCHMARK(BM_MemoryFloor);
 
 void BM_OpaqueFullScreenBlit(benchmark::State& state) {
   TPictureCollection pictures;
-  pictures.Add("BackG", Bmp(kWidth, kHeight, Background), false, {}, true);
+  pictures.Add("BackG", test_media::Bmp(kWidth, kHeight, Background), false, {}, true);
   const auto& back = pictures.Find("BackG");
   TDirectDrawSurface surface(kWidth, kHeight);
   for (auto _ : state) {
@@ -83,7 +53,7 @@ BENCHMARK(BM_OpaqueFullScreenBlit);
 
 void BM_KeyedSprites200(benchmark::State& state) {
   TPictureCollection pictures;
-  pictures.Add("N1", Bmp(30, 40, Sprite), true, RgbColour{255, 128, 128}, false);
+  pictures.Add("N1", test_media::Bmp(30, 40, Sprite), true, RgbColour{255, 128, 128}, false);
   const auto& sprite = pictures.Find("N1");
   TDirectDrawSurface surface(kWidth, kHeight);
   surface.Fill(0);

@@ -15,8 +15,8 @@ struct Run {
   int length;
 };
 
-// Rows whose runs are shorter than this on average are blended instead.
-constexpr std::size_t kShortestCopiedRun = 64;
+// Rows of several runs shorter than this on average are blended instead.
+constexpr std::size_t kShortestCopiedRun = 32;
 
 // to = to where the mask is clear, from where it is set. Kept a plain loop so that it vectorises.
 void BlendRow(std::uint16_t* __restrict to, const std::uint16_t* __restrict from, const std::uint16_t* __restrict mask,
@@ -36,7 +36,7 @@ struct TPictureCollectionItem::Impl {
   bool keyed = false;
   std::vector<std::uint16_t> mask;           // 0xFFFF visible, 0 transparent; keyed pictures only
   std::vector<std::vector<Run>> runs;        // per row
-  std::vector<bool> masked;                  // per row: blend through the mask instead of runs
+  std::vector<std::uint8_t> masked;          // per row, 1: blend through the mask instead of runs
 
   void Build(SDL_Surface* picture, std::optional<std::uint16_t> key) {
     width = picture->w;
@@ -65,8 +65,9 @@ struct TPictureCollectionItem::Impl {
           runs[y].push_back({x, 1});
         }
       }
-      // Short runs cost more to copy one by one than blending the whole row.
-      masked[y] = runs[y].size() * kShortestCopiedRun > static_cast<std::size_t>(width);
+      // Empty rows cost nothing and a single run is one copy; many short runs cost more to copy
+      // one by one than blending the whole row.
+      masked[y] = runs[y].size() > 1 && runs[y].size() * kShortestCopiedRun > static_cast<std::size_t>(width);
     }
   }
 
