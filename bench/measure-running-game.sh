@@ -1,21 +1,19 @@
 #!/usr/bin/env bash
-# Measures the running game under its own Xvfb: CPU over 10 s in the menu and in a battle, the
-# frame rate it shows, and its resident memory. Usage: bench/measure-running-game.sh [build dir]
+# Measures the running game under its own Xvfb: CPU over 10 s in the menu and in a battle, and
+# its resident memory. Usage: bench/measure-running-game.sh [build dir]
 set -euo pipefail
 build=${1:-build}
+source "$(dirname "$0")/../scripts/xvfb.sh"
 fb=$(mktemp -d)
-exec 3> >(cat > "$fb/display")
-Xvfb -displayfd 3 -screen 0 800x600x16 -fbdir "$fb" -nolisten tcp 2>/dev/null &
-xvfb=$!
 game=
+XVFB_PID=
 stop() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null && wait "$game" 2>/dev/null
-  kill "$xvfb" 2>/dev/null
+  stop_pid "$game"
+  stop_pid "$XVFB_PID"
   rm -rf "$fb"
 }
 trap stop EXIT
-for _ in $(seq 50); do [ -s "$fb/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -n1 "$fb/display")
+start_xvfb "$fb"
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$build/broadside" &
 game=$!
 sleep 2

@@ -6,19 +6,17 @@
 set -euo pipefail
 build=${1:-build}
 minutes=${SOAK_MINUTES:-30}
+source "$(dirname "$0")/../scripts/xvfb.sh"
 fb=$(mktemp -d)
-exec 3> >(cat > "$fb/display")
-Xvfb -displayfd 3 -screen 0 800x600x16 -fbdir "$fb" -nolisten tcp 2>/dev/null &
-xvfb=$!
 game=
+XVFB_PID=
 stop() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null && wait "$game" 2>/dev/null
-  kill "$xvfb" 2>/dev/null
+  stop_pid "$game"
+  stop_pid "$XVFB_PID"
   rm -rf "$fb"
 }
 trap stop EXIT
-for _ in $(seq 50); do [ -s "$fb/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -n1 "$fb/display")
+start_xvfb "$fb"
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$build/broadside" &
 game=$!
 sleep 2

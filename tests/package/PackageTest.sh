@@ -4,12 +4,13 @@
 # Usage: PackageTest.sh BUILD_DIR
 set -euo pipefail
 build=$1
+source "$(dirname "$0")/../../scripts/xvfb.sh"
 work=$(mktemp -d)
-xvfb=
+XVFB_PID=
 game=
 stop() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null && wait "$game" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  stop_pid "$game"
+  stop_pid "$XVFB_PID"
   rm -rf "$work"
 }
 trap stop EXIT
@@ -33,14 +34,8 @@ grep -q "^Exec=broadside$" "$work/root/usr/share/applications/broadside.desktop"
 # Every library the installed game needs is on this machine, as the declared packages bring them.
 if ldd "$work/root/usr/bin/broadside" | grep -q "not found"; then fail "missing libraries"; fi
 
-mkdir "$work/fb"
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 800x600x16 -fbdir "$work/fb" -nolisten tcp 2>/dev/null &
-xvfb=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-DISPLAY=:$(head -n1 "$work/display") SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
+start_xvfb "$work/fb" || fail "Xvfb did not start"
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
   "$work/root/usr/bin/broadside" > "$work/game.log" 2>&1 &
 game=$!
 for _ in $(seq 100); do
