@@ -4,18 +4,8 @@
 set -euo pipefail
 build=${1:-build}
 source "$(dirname "$0")/../scripts/xvfb.sh"
-fb=$(mktemp -d)
-game=
-XVFB_PID=
-stop() {
-  stop_pid "$game"
-  stop_pid "$XVFB_PID"
-  rm -rf "$fb"
-}
-trap stop EXIT
-start_xvfb "$fb"
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$build/broadside" &
-game=$!
+start_game_on_xvfb "$build/broadside"
+game=$GAME_PID
 sleep 2
 xdotool mousemove 300 420
 

@@ -1,24 +1,14 @@
 #!/usr/bin/env bash
 # On demand, not in CI: plays the real game under its own Xvfb for a while (30 minutes unless
 # SOAK_MINUTES says otherwise): battles started, fired at and left over and over, its resident
-# memory sampled every minute, its CPU time and frame count reported at the end.
+# memory sampled every minute, its CPU time reported at the end.
 # Usage: bench/soak-running-game.sh [build dir]
 set -euo pipefail
 build=${1:-build}
 minutes=${SOAK_MINUTES:-30}
 source "$(dirname "$0")/../scripts/xvfb.sh"
-fb=$(mktemp -d)
-game=
-XVFB_PID=
-stop() {
-  stop_pid "$game"
-  stop_pid "$XVFB_PID"
-  rm -rf "$fb"
-}
-trap stop EXIT
-start_xvfb "$fb"
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$build/broadside" &
-game=$!
+start_game_on_xvfb "$build/broadside"
+game=$GAME_PID
 sleep 2
 
 rss() { awk '/VmRSS/ {print $2}' "/proc/$game/status"; }

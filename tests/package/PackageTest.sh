@@ -5,15 +5,7 @@
 set -euo pipefail
 build=$1
 source "$(dirname "$0")/../../scripts/xvfb.sh"
-work=$(mktemp -d)
-XVFB_PID=
-game=
-stop() {
-  stop_pid "$game"
-  stop_pid "$XVFB_PID"
-  rm -rf "$work"
-}
-trap stop EXIT
+work=$SCRATCH
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >/dev/null
@@ -34,13 +26,11 @@ grep -q "^Exec=broadside$" "$work/root/usr/share/applications/broadside.desktop"
 # Every library the installed game needs is on this machine, as the declared packages bring them.
 if ldd "$work/root/usr/bin/broadside" | grep -q "not found"; then fail "missing libraries"; fi
 
-start_xvfb "$work/fb" || fail "Xvfb did not start"
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
-  "$work/root/usr/bin/broadside" > "$work/game.log" 2>&1 &
-game=$!
+start_game_on_xvfb "$work/root/usr/bin/broadside" "$work/game.log" || fail "Xvfb did not start"
+game=$GAME_PID
 for _ in $(seq 100); do
   kill -0 "$game" 2>/dev/null || fail "the installed game ended: $(cat "$work/game.log")"
-  mean=$(convert "xwd:$work/fb/Xvfb_screen0" -format "%[fx:mean]" info: 2>/dev/null || echo 0)
+  mean=$(convert "xwd:$SCRATCH/fb/Xvfb_screen0" -format "%[fx:mean]" info: 2>/dev/null || echo 0)
   if awk -v m="$mean" 'BEGIN { exit !(m > 0.05) }'; then
     echo "the installed game shows its menu"
     exit 0
