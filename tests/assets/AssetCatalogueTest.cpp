@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/PlatformError.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -202,6 +204,24 @@ TEST(AssetCatalogueTest, LoadCatalogueFillsTheImageAndWaveLists) {
   EXPECT_EQ(waves.Items.Find("Boom").Frames(), 13312);
   EXPECT_EQ(waves.Items.Find("Bulk").Channels(), 2);
   EXPECT_EQ(waves.Items.Find("Chik").Frames(), 12544);
+
+  // A letter missing, added or in the wrong case is another name.
+  for (const char* name : {"KnNN", "Kn", "knN", "D16", "N0", "N9", "Backg", "Cursor ", ""}) {
+    try {
+      images.Items.Find(name);
+      ADD_FAILURE() << name << " was found";
+    } catch (const PlatformError& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("Image '") + name + "' not found");
+    }
+  }
+  for (const char* name : {"Boo", "Booms", "bulk", "Chick"}) {
+    try {
+      waves.Items.Find(name);
+      ADD_FAILURE() << name << " was found";
+    } catch (const PlatformError& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("Wave '") + name + "' not found");
+    }
+  }
 }
 
 }  // namespace
