@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/PlatformError.h"
-
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "platform/PlatformError.h"
 #include "tests/assets/AssetFiles.h"
 
 namespace {
