@@ -9,7 +9,7 @@ BUILD_DIR="$ROOT_DIR/build"
 PACKAGES=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libfreetype-dev fonts-dejavu-core
-  libasio-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick libcap2-bin clang libclang-rt-14-dev
 )
 
