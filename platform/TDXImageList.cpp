@@ -15,7 +15,10 @@ struct Run {
   int length;
 };
 
-// Rows of several runs shorter than this on average are blended instead.
+// Pixels blended in one vector step.
+constexpr int kBlendStep = 8;
+
+// Rows whose runs are shorter than this on average are blended instead.
 constexpr std::size_t kShortestCopiedRun = 32;
 
 // to = to where the mask is clear, from where it is set. Kept a plain loop so that it vectorises.
@@ -32,6 +35,9 @@ void BlendRow(std::uint16_t* __restrict to, const std::uint16_t* __restrict from
 struct TPictureCollectionItem::Impl {
   int width = 0;
   int height = 0;
+  // Keyed rows are stored padded to whole vectors (with the padding transparent), so that a row
+  // blends in whole steps with no tail.
+  int stride = 0;
   std::vector<std::uint16_t> pixels;
   bool keyed = false;
   std::vector<std::uint16_t> mask;           // 0xFFFF visible, 0 transparent; keyed pictures only
@@ -41,21 +47,22 @@ struct TPictureCollectionItem::Impl {
   void Build(SDL_Surface* picture, std::optional<std::uint16_t> key) {
     width = picture->w;
     height = picture->h;
-    pixels.resize(static_cast<std::size_t>(width) * height);
+    keyed = key.has_value();
+    stride = keyed ? (width + kBlendStep - 1) / kBlendStep * kBlendStep : width;
+    pixels.assign(static_cast<std::size_t>(stride) * height, 0);
     SurfaceLock lock(picture);
     for (int y = 0; y < height; ++y) {
       const auto* row = reinterpret_cast<const std::uint16_t*>(static_cast<const std::uint8_t*>(picture->pixels) +
                                                                static_cast<std::ptrdiff_t>(y) * picture->pitch);
-      std::copy(row, row + width, pixels.begin() + static_cast<std::ptrdiff_t>(y) * width);
+      std::copy(row, row + width, pixels.begin() + static_cast<std::ptrdiff_t>(y) * stride);
     }
-    keyed = key.has_value();
     if (!keyed) return;
-    mask.resize(pixels.size());
+    mask.assign(pixels.size(), 0);
     runs.resize(height);
     masked.resize(height);
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
-        const std::size_t i = static_cast<std::size_t>(y) * width + x;
+        const std::size_t i = static_cast<std::size_t>(y) * stride + x;
         const bool visible = pixels[i] != *key;
         mask[i] = visible ? 0xFFFF : 0;
         if (!visible) continue;
@@ -65,9 +72,9 @@ struct TPictureCollectionItem::Impl {
           runs[y].push_back({x, 1});
         }
       }
-      // Empty rows cost nothing and a single run is one copy; many short runs cost more to copy
-      // one by one than blending the whole row.
-      masked[y] = runs[y].size() > 1 && runs[y].size() * kShortestCopiedRun > static_cast<std::size_t>(width);
+      // Empty rows cost nothing; runs shorter than this on average cost more to copy one by one
+      // than blending the whole row.
+      masked[y] = !runs[y].empty() && runs[y].size() * kShortestCopiedRun > static_cast<std::size_t>(width);
     }
   }
 
@@ -78,14 +85,16 @@ struct TPictureCollectionItem::Impl {
     const bool coversAll = !keyed && left == 0 && top == 0 && right == dest.Width() && bottom == dest.Height();
     SDL_Surface* target = coversAll ? dest.impl().PixelsToCover() : dest.impl().Pixels();
     SurfaceLock lock(target);
+    // Over the padding too where the surface row has room: it blends back what is there.
+    const int blendCount = left == x && x + stride <= dest.Width() ? stride : right - left;
     for (int row = top; row < bottom; ++row) {
       auto* to = reinterpret_cast<std::uint16_t*>(static_cast<std::uint8_t*>(target->pixels) +
                                                   static_cast<std::ptrdiff_t>(row) * target->pitch);
-      const std::size_t from = static_cast<std::size_t>(row - y) * width;
+      const std::size_t from = static_cast<std::size_t>(row - y) * stride;
       if (!keyed) {
         std::copy_n(pixels.data() + from + (left - x), right - left, to + left);
       } else if (masked[row - y]) {
-        BlendRow(to + left, pixels.data() + from + (left - x), mask.data() + from + (left - x), right - left);
+        BlendRow(to + left, pixels.data() + from + (left - x), mask.data() + from + (left - x), blendCount);
       } else {
         for (const Run& run : runs[row - y]) {
           const int a = std::max(x + run.start, left), b = std::min(x + run.start + run.length, right);
