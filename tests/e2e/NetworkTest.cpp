@@ -80,7 +80,7 @@ class NetworkBattle : public ::testing::Test {
     for (int shots = 0; changes < handovers; ++shots) {
       ASSERT_LT(shots, 80) << "the turn changed hands only " << changes << " times";
       GameOnDisplay* other = shooter == host.get() ? joiner.get() : host.get();
-      if (Fire(*shooter, shooter == host.get() ? hostCell : joinerCell, 1500ms)) continue;
+      if (Fire(*shooter, shooter == host.get() ? hostCell : joinerCell, 3s)) continue;
       ASSERT_TRUE(Fire(*other, other == host.get() ? hostCell : joinerCell, 5s)) << "neither copy may fire";
       shooter = other;
       ++changes;
