@@ -10,7 +10,7 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libfreetype-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool imagemagick libcap2-bin clang libclang-rt-14-dev
+  xvfb xdotool imagemagick libcap2-bin clang libclang-rt-14-dev iproute2 util-linux
 )
 
 as_root() {

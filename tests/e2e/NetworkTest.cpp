@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <thread>
 
@@ -49,8 +50,10 @@ class NetworkBattle : public ::testing::Test {
   int joinerCell = 0;
 
   void SetUp() override {
-    // Peers meet on port 101, which only a privileged program may open.
+    // Peers meet on port 101, which only a privileged program may open, and which this test must
+    // own: elsewhere on the machine another game may be hosting.
     if (geteuid() != 0) GTEST_SKIP() << "hosting on port 101 needs root";
+    if (std::getenv("BROADSIDE_OWN_NETWORK") == nullptr) GTEST_SKIP() << "needs a network namespace of its own";
     host = std::make_unique<GameOnDisplay>(CurrentTestStem() + ".host");
     joiner = std::make_unique<GameOnDisplay>(CurrentTestStem() + ".joiner");
     ASSERT_TRUE(host->WaitForWindow());
