@@ -38,9 +38,10 @@ TForm1::TForm1(TApplication& app)
 
   ClientSocket1.OnConnect = [this] { ClientSocket1Connect(); };
   ClientSocket1.OnRead = [this] { ClientSocket1Read(); };
+  ClientSocket1.OnDisconnect = [this] { ClientSocket1Disconnect(); };
   ServerSocket1.OnClientConnect = [this](TCustomWinSocket&) { ServerSocket1ClientConnect(); };
   ServerSocket1.OnClientRead = [this](TCustomWinSocket&) { ServerSocket1ClientRead(); };
-  ServerSocket1.OnClientDisconnect = [this](TCustomWinSocket&) { Link.ServerSocket1ClientDisconnect(); };
+  ServerSocket1.OnClientDisconnect = [this](TCustomWinSocket&) { ServerSocket1ClientDisconnect(); };
   // Only the first connection plays; a stranger must not take a seat in a running game.
   ServerSocket1.SingleClient = true;
 
@@ -88,7 +89,9 @@ void TForm1::CiclTimer(int) {
 void TForm1::ClientSocket1Read() { Link.ClientSocket1Read(); }
 void TForm1::ServerSocket1ClientRead() { Link.ServerSocket1ClientRead(); }
 void TForm1::ServerSocket1ClientConnect() { Link.ServerSocket1ClientConnect(); }
+void TForm1::ServerSocket1ClientDisconnect() { Link.ServerSocket1ClientDisconnect(); }
 void TForm1::ClientSocket1Connect() { Link.ClientSocket1Connect(); }
+void TForm1::ClientSocket1Disconnect() { Link.ClientSocket1Disconnect(); }
 
 void TForm1::PlayWave(const std::string& name) { DXWaveList1.Items.Play(name); }
 void TForm1::StopGunner() { VistrXY.Enabled = false; }

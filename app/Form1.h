@@ -48,7 +48,9 @@ class TForm1 final : public BattleEffects {
   void ClientSocket1Read();
   void ServerSocket1ClientRead();
   void ServerSocket1ClientConnect();
+  void ServerSocket1ClientDisconnect();
   void ClientSocket1Connect();
+  void ClientSocket1Disconnect();
 
   // Battle effects: the shot's sounds, the gunner's timer and the peer.
   void PlayWave(const std::string& name) override;

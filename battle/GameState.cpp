@@ -8,3 +8,9 @@ void PutButtonsAtRest(GameState& s) {
   s.KnCNGPos = kKnCNGRest;
   s.KnJNGPos = kKnJNGRest;
 }
+
+void ReturnToMenu(GameState& s) {
+  s.WaitTurn = false;
+  s.InMenu = true;
+  s.ClientInGame = 0;
+}

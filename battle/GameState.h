@@ -81,3 +81,7 @@ struct GameState {
 
 // Puts all six buttons at their rest positions.
 void PutButtonsAtRest(GameState& s);
+
+// Back to the menu from a battle, however it was left: the player's own "KnMenu" or "KnOK", the
+// peer's "disconnect", or the peer gone.
+void ReturnToMenu(GameState& s);

@@ -11,11 +11,25 @@ void NetworkLink::ServerSocket1ClientConnect() {
   fromClient_.Clear();
 }
 
-void NetworkLink::ServerSocket1ClientDisconnect() { fromClient_.Clear(); }
+void NetworkLink::ServerSocket1ClientDisconnect() {
+  // The host waits as before any client came; the next one to connect plays.
+  s_.Connected = false;
+  fromClient_.Clear();
+  ReturnToMenu(s_);
+}
 
 void NetworkLink::ClientSocket1Connect() {
   s_.Connected = true;
+  s_.NetGame = 1;
   fromHost_.Clear();
+}
+
+void NetworkLink::ClientSocket1Disconnect() {
+  // Back to where the joiner was before it joined: the next new game is against the computer.
+  s_.Connected = false;
+  s_.NetGame = 0;
+  fromHost_.Clear();
+  ReturnToMenu(s_);
 }
 
 void NetworkLink::ServerSocket1ClientRead() {
@@ -48,7 +62,5 @@ void NetworkLink::SendToPeer(const std::string& text) {
 void NetworkLink::AbortBattle() {
   if (server_.Active() && server_.ActiveConnections() > 0) server_.Connections(0)->SendText(kLeaveMessage);
   if (client_.Active()) client_.Socket().SendText(kLeaveMessage);
-  s_.WaitTurn = false;
-  s_.InMenu = true;
-  s_.ClientInGame = 0;
+  ReturnToMenu(s_);
 }

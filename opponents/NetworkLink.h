@@ -1,6 +1,8 @@
 #pragma once
 // The link between two copies of the game: the sockets' event handlers, the four messages and
-// leaving a battle. The host talks only to its first connection; the joiner to its one socket.
+// leaving a battle. The host talks only to its first connection (the window lets it have no
+// other); the joiner to its one socket. Connected follows that connection, and when it goes the
+// battle ends as the peer's "disconnect" would end it.
 
 #include <string>
 
@@ -22,6 +24,7 @@ class NetworkLink {
   void ServerSocket1ClientDisconnect();
   void ServerSocket1ClientRead();
   void ClientSocket1Connect();
+  void ClientSocket1Disconnect();
   void ClientSocket1Read();
 
   // Sends on this copy's connection: the client's while a joiner is in a battle, else the host's

@@ -42,9 +42,7 @@ void HandlePeerMessage(GameState& s, const PeerMessage& message, bool awaitingSe
   }
   switch (message.kind) {
     case Kind::Leave:
-      s.WaitTurn = false;
-      s.InMenu = true;
-      s.ClientInGame = 0;
+      ReturnToMenu(s);
       return;
     case Kind::Turn:
       if (!s.InMenu) s.WaitTurn = false;

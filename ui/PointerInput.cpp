@@ -69,10 +69,11 @@ void Join(PointerTargets& t) {
     ~PromptClosed() { asking = false; }
   } closed{s.AskingAddress};
   t.app.InputQuery(kAddressCaption, kAddressPrompt, s.ServerAddress);
+  // NetGame becomes 1 once the connection is made (NetworkLink), so a join that fails leaves
+  // new games against the computer.
   if (!s.ServerAddress.empty()) {
     t.client.Host = s.ServerAddress;
     t.client.SetActive(true);
-    s.NetGame = 1;
   }
 }
 
@@ -96,8 +97,9 @@ void ReleaseInMenu(PointerTargets& t) {
   if (OverMenu(t, "KnCNG", s.KnCNGPos)) {
     if (EitherSocketActive(t)) return;
     ReleaseEffect(s.KnCNGPos);
-    s.NetGame = 1;
+    // Only once listening: a port that cannot be opened leaves new games against the computer.
     t.server.SetActive(true);
+    s.NetGame = 1;
   }
   if (OverMenu(t, "KnJNG", s.KnJNGPos)) {
     if (EitherSocketActive(t)) return;

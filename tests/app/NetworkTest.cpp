@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <functional>
@@ -8,6 +9,7 @@
 #include "app/Form1.h"
 #include "battle/BoardCreation.h"
 #include "battle/Firing.h"
+#include "platform/SocketConnection.h"
 
 namespace {
 
@@ -57,8 +59,9 @@ class TwoCopies : public ::testing::Test {
     ASSERT_EQ(host.State.NetGame, 1);
     joiner.ClientSocket1.Port = host.ServerSocket1.LocalPort();
     Click(joiner, 200, 180);  // "KnJNG", the prompt answers 127.0.0.1
-    ASSERT_EQ(joiner.State.NetGame, 1);
+    ASSERT_TRUE(joiner.ClientSocket1.Active());
     ASSERT_TRUE(PumpUntil([&] { return host.State.Connected && joiner.State.Connected; }));
+    ASSERT_EQ(joiner.State.NetGame, 1);
   }
 
   void StartNetworkBattle() {
@@ -73,6 +76,43 @@ class TwoCopies : public ::testing::Test {
     app.SetCursorPos(x, y);
     from.DXDraw1MouseUp();
     Pump();
+  }
+
+  // Both copies at the result table: the host sinks the joiner's last ship.
+  void FinishBattle() {
+    // Leave one intact cell on the joiner's fleet, mirrored on the host's view of it.
+    for (TForm1* form : {&host, &joiner}) {
+      Tmap& board = form == &host ? *form->State.EnemyMap : *form->State.OwnMap;
+      bool kept = false;
+      for (int c = 1; c <= 10; ++c)
+        for (int r = 1; r <= 10; ++r)
+          if (board.Cells[c][r] >= 1) {
+            if (!kept && board.Ships[board.Cells[c][r]].Size == 1) {
+              kept = true;
+              continue;
+            }
+            board.Ships[board.Cells[c][r]].Hits += 1;
+            board.Cells[c][r] = kCellHit;
+          }
+      ASSERT_TRUE(kept);
+    }
+    const Point last = CellWhere(host, true);
+    Fire(host, last.x, last.y);
+  }
+
+  // New game on this copy is a battle against the computer: a coin decides who fires first, and
+  // the computer fires back after the player's miss.
+  void ExpectNewGameAgainstTheComputer(TForm1& form) {
+    ASSERT_TRUE(form.State.InMenu);
+    EXPECT_EQ(form.State.NetGame, 0);
+    Click(form, 550, 270);  // "KnN"
+    ASSERT_FALSE(form.State.InMenu) << "no battle started";
+    EXPECT_EQ(form.VistrXY.Enabled, form.State.WaitTurn) << "the coin gave the first shot to one side";
+    if (!form.VistrXY.Enabled) {
+      const Point water = CellWhere(form, false);
+      Fire(form, water.x, water.y);
+    }
+    EXPECT_TRUE(form.VistrXY.Enabled) << "the computer's gunner takes its turn";
   }
 
   // A cell of the right board that holds the given kind of code on the firing copy.
@@ -127,24 +167,7 @@ TEST_F(TwoCopies, AShotLandsOnTheSameCellAndAMissPassesTheTurn) {
 
 TEST_F(TwoCopies, ShotThatSinksTheLastShipEndsTheBattleOnBoth) {
   StartNetworkBattle();
-  // Leave one intact cell on the joiner's fleet, mirrored on the host's view of it.
-  for (TForm1* form : {&host, &joiner}) {
-    Tmap& board = form == &host ? *form->State.EnemyMap : *form->State.OwnMap;
-    bool kept = false;
-    for (int c = 1; c <= 10; ++c)
-      for (int r = 1; r <= 10; ++r)
-        if (board.Cells[c][r] >= 1) {
-          if (!kept && board.Ships[board.Cells[c][r]].Size == 1) {
-            kept = true;
-            continue;
-          }
-          board.Ships[board.Cells[c][r]].Hits += 1;
-          board.Cells[c][r] = kCellHit;
-        }
-    ASSERT_TRUE(kept);
-  }
-  const Point last = CellWhere(host, true);
-  Fire(host, last.x, last.y);
+  FinishBattle();
   EXPECT_EQ(host.State.BattleState, kBattleWon);
   EXPECT_EQ(joiner.State.BattleState, kBattleLost);
   EXPECT_EQ(joiner.State.RemoteShot, 0);
@@ -197,22 +220,132 @@ TEST_F(TwoCopies, LeaveRaceLeavesNoStrayShotForTheNextBattle) {
   EXPECT_TRUE(reports.empty());
 }
 
-TEST_F(TwoCopies, JoinerSocketGoesInactiveWhenTheHostGoesAway) {
-  Connect();
-  host.ServerSocket1.SetActive(false);
-  ASSERT_TRUE(PumpUntil([&] { return !joiner.ClientSocket1.Active(); }));
-  EXPECT_TRUE(joiner.State.Connected);
+// How the peer's connection ends: closed, reset, or shut down for sending only.
+enum class Departure { Close, Reset, HalfClose };
+enum class Moment { InTheMenu, InABattle, AtTheResultTable };
+
+void Depart(TCustomWinSocket& connection, Departure how) {
+  const int fd = connection.impl().fd.Get();
+  if (how == Departure::HalfClose) {
+    ::shutdown(fd, SHUT_WR);
+    return;
+  }
+  if (how == Departure::Reset) {
+    const linger abort{1, 0};
+    setsockopt(fd, SOL_SOCKET, SO_LINGER, &abort, sizeof(abort));
+  }
+  connection.Close();
 }
 
-TEST_F(TwoCopies, JoiningAClosedPortReportsTheSocketError) {
+struct DepartureCase {
+  Departure how;
+  Moment when;
+  bool hostLeaves;  // the joiner sees the host go, or the host sees the joiner go
+};
+
+std::string Name(const ::testing::TestParamInfo<DepartureCase>& info) {
+  const char* how[] = {"Closed", "Reset", "HalfClosed"};
+  const char* when[] = {"InTheMenu", "InABattle", "AtTheResultTable"};
+  return std::string(info.param.hostLeaves ? "Host" : "Joiner") + how[static_cast<int>(info.param.how)] +
+         when[static_cast<int>(info.param.when)];
+}
+
+class PeerGone : public TwoCopies, public ::testing::WithParamInterface<DepartureCase> {};
+
+TEST_P(PeerGone, TheOtherCopyIsBackInItsMenuAsBeforeThePeerCame) {
+  const DepartureCase c = GetParam();
+  Connect();
+  if (c.when != Moment::InTheMenu) {
+    Click(host, 550, 270);
+    ASSERT_TRUE(PumpUntil([&] { return !joiner.State.InMenu; }));
+  }
+  if (c.when == Moment::AtTheResultTable) {
+    FinishBattle();
+    ASSERT_TRUE(host.State.BattleOver() && joiner.State.BattleOver());
+  }
+  TForm1& stays = c.hostLeaves ? joiner : host;
+  TForm1& leaves = c.hostLeaves ? host : joiner;
+  Depart(c.hostLeaves ? *host.ServerSocket1.Connections(0) : joiner.ClientSocket1.Socket(), c.how);
+  ASSERT_TRUE(PumpUntil([&] { return !stays.State.Connected && !leaves.State.Connected; }));
+  Pump();
+
+  EXPECT_TRUE(stays.State.InMenu);
+  EXPECT_FALSE(stays.State.WaitTurn);
+  EXPECT_EQ(stays.State.ClientInGame, 0);
+  // A reset is reported as the socket reports it; a close says nothing.
+  const std::vector<std::string> expected =
+      c.how == Departure::Reset ? std::vector<std::string>{"Asynchronous socket error 104"} : std::vector<std::string>{};
+  EXPECT_EQ(reports, expected);
+
+  if (c.hostLeaves) {
+    EXPECT_FALSE(joiner.ClientSocket1.Active()) << "Host and Join are offered again";
+    ExpectNewGameAgainstTheComputer(joiner);
+    return;
+  }
+  // The host still listens; New game waits for a client, and the next one to come plays.
+  EXPECT_TRUE(host.ServerSocket1.Active());
+  EXPECT_EQ(host.State.NetGame, 1);
+  Click(host, 550, 270);
+  EXPECT_TRUE(host.State.InMenu) << "New game with nobody connected";
+  ASSERT_FALSE(joiner.ClientSocket1.Active());
+  Click(joiner, 200, 180);
+  ASSERT_TRUE(PumpUntil([&] { return host.State.Connected && joiner.State.Connected; }));
+  Click(host, 550, 270);
+  ASSERT_TRUE(PumpUntil([&] { return !joiner.State.InMenu; }));
+  EXPECT_EQ(*joiner.State.OwnMap, *host.State.EnemyMap);
+  Fire(host, 450, 300);
+  EXPECT_EQ(*joiner.State.OwnMap, *host.State.EnemyMap) << "the new client takes the host's shots";
+}
+
+std::vector<DepartureCase> AllDepartures() {
+  std::vector<DepartureCase> cases;
+  for (bool hostLeaves : {false, true})
+    for (Departure how : {Departure::Close, Departure::Reset, Departure::HalfClose})
+      for (Moment when : {Moment::InTheMenu, Moment::InABattle, Moment::AtTheResultTable})
+        cases.push_back({how, when, hostLeaves});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Departures, PeerGone, ::testing::ValuesIn(AllDepartures()), Name);
+
+struct FailedJoin {
+  const char* name;
+  const char* address;
+  const char* report;  // how the report begins
+};
+
+class JoinFails : public TwoCopies, public ::testing::WithParamInterface<FailedJoin> {};
+
+TEST_P(JoinFails, NewGameIsAgainstTheComputerAgain) {
   host.ServerSocket1.SetActive(true);
   joiner.ClientSocket1.Port = host.ServerSocket1.LocalPort();
   host.ServerSocket1.SetActive(false);
+  app.OnQuery = [](const std::string&, const std::string&, std::string& value) {
+    value = GetParam().address;
+    return true;
+  };
   Click(joiner, 200, 180);
   ASSERT_TRUE(PumpUntil([&] { return !reports.empty(); }));
-  EXPECT_EQ(reports[0], "Asynchronous socket error 111");
-  EXPECT_FALSE(joiner.ClientSocket1.Active());
-  EXPECT_EQ(joiner.State.NetGame, 1);
+  EXPECT_EQ(reports[0].rfind(GetParam().report, 0), 0u) << reports[0];
+  EXPECT_FALSE(joiner.ClientSocket1.Active()) << "Host and Join are offered again";
+  EXPECT_FALSE(joiner.State.Connected);
+  ExpectNewGameAgainstTheComputer(joiner);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Joins, JoinFails,
+    ::testing::Values(FailedJoin{"Refused", "127.0.0.1", "Asynchronous socket error 111"},
+                      FailedJoin{"Unresolvable", "no such host!", "Windows socket error: "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TwoCopies, HostingThatCannotOpenItsPortLeavesNewGameAgainstTheComputer) {
+  host.ServerSocket1.SetActive(true);
+  joiner.ServerSocket1.Port = host.ServerSocket1.LocalPort();
+  app.Guard([&] { Click(joiner, 200, 80); });  // "KnCNG" on a port in use
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0], "Windows socket error: Address already in use (98), on API 'bind'");
+  EXPECT_FALSE(joiner.ServerSocket1.Active());
+  ExpectNewGameAgainstTheComputer(joiner);
 }
 
 // A peer that is not a copy of the game: raw bytes to the host.
