@@ -1,6 +1,7 @@
 #include "tests/e2e/GameOnDisplay.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <filesystem>
 #include <thread>
@@ -22,11 +23,14 @@ std::optional<std::string> NotBlack(const XwdImage& screen) {
 
 }  // namespace
 
-GameOnDisplay::GameOnDisplay(std::string stem) : stem_(std::move(stem)), session_(std::make_unique<XvfbSession>()) {
+GameOnDisplay::GameOnDisplay(std::string stem, const std::vector<std::string>& launcher)
+    : stem_(std::move(stem)), session_(std::make_unique<XvfbSession>()) {
   const std::string logPath = stem_ + ".game.log";
   std::filesystem::remove(logPath);
+  std::vector<std::string> argv = launcher;
+  argv.push_back(BROADSIDE_GAME_PATH);
   game_ = std::make_unique<ChildProcess>(
-      std::vector<std::string>{BROADSIDE_GAME_PATH},
+      argv,
       std::vector<std::string>{"DISPLAY=" + session_->Display(), "SDL_VIDEODRIVER=x11",
                                "SDL_AUDIODRIVER=dummy"},
       logPath);
@@ -34,6 +38,11 @@ GameOnDisplay::GameOnDisplay(std::string stem) : stem_(std::move(stem)), session
 
 bool GameOnDisplay::WaitForWindow() {
   return WaitForScreen("the game's window on the screen", NotBlack, kWindowTimeout);
+}
+
+void GameOnDisplay::KillGame() {
+  ::kill(game_->Pid(), SIGKILL);
+  game_->WaitForExit(kWindowTimeout);
 }
 
 void GameOnDisplay::ClickAt(int x, int y) const {

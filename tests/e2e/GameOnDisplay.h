@@ -20,8 +20,9 @@ class GameOnDisplay {
   // Empty when the screen is as wanted, otherwise what is wrong with it.
   using ScreenCheck = std::function<std::optional<std::string>(const XwdImage&)>;
 
-  // Starts the server and the game; `stem` names the game's log and the screenshots.
-  explicit GameOnDisplay(std::string stem);
+  // Starts the server and the game; `stem` names the game's log and the screenshots. The game is
+  // started through `launcher` when one is given (say, nsenter into another network namespace).
+  explicit GameOnDisplay(std::string stem, const std::vector<std::string>& launcher = {});
 
   // Waits until the game's window shows; records a failure when it does not.
   bool WaitForWindow();
@@ -40,6 +41,8 @@ class GameOnDisplay {
   std::string SaveScreenshot(const std::string& label) const;
   // The game's wait status once it has ended within `timeout`.
   std::optional<int> WaitForExit(std::chrono::milliseconds timeout) { return game_->WaitForExit(timeout); }
+  // Ends the game at once with SIGKILL, by its pid, as a crash or a pulled plug would.
+  void KillGame();
 
  private:
   std::string stem_;

@@ -18,13 +18,14 @@ using namespace std::chrono_literals;
 constexpr Rect kStatusText{150, 570, 200, 18};
 
 // The menu as a copy shows it once it hosts (no host or join button) or has joined (only exit).
-ExpectedScreen MenuWith(Artwork& artwork, bool newGame) {
+// Unless the status line may show, its place must be bare background.
+ExpectedScreen MenuWith(Artwork& artwork, bool newGame, bool statusLine = true) {
   ExpectedScreen screen;
   screen.Draw(artwork.Picture("BackG"), 0, 0);
   if (newGame) screen.DrawKeyed(artwork.Picture("KnN"), 500, 240, kWhiteKey);
   screen.DrawKeyed(artwork.Picture("KnE"), 500, 340, kWhiteKey);
   screen.Ignore(kFrameRateText);
-  screen.Ignore(kStatusText);
+  if (statusLine) screen.Ignore(kStatusText);
   return screen;
 }
 
@@ -75,6 +76,23 @@ class NetworkBattle : public ::testing::Test {
     return false;
   }
 
+  void ConnectAndStartBattle() {
+    host->ClickAt(200, 80);  // host
+    ASSERT_TRUE(host->WaitForScreen("the hosting menu", MenuWith(artwork, true), 10s));
+
+    joiner->ClickAt(200, 180);  // join: the address prompt opens
+    std::this_thread::sleep_for(500ms);
+    joiner->Xdotool({"type", "--delay", "20", "127.0.0.1"});
+    joiner->Xdotool({"key", "Return"});
+    ASSERT_TRUE(joiner->WaitForScreen("the joined menu", MenuWith(artwork, false), 10s));
+    ASSERT_TRUE(joiner->WaitForScreen("the status line", StatusLineShown, 10s));
+    ASSERT_TRUE(host->WaitForScreen("the status line", StatusLineShown, 10s));
+
+    host->ClickAt(550, 270);  // new game: the seed goes to the joiner
+    ASSERT_TRUE(host->WaitForScreen("the host's battle", BattleStart(artwork), 10s));
+    ASSERT_TRUE(joiner->WaitForScreen("the joiner's battle", BattleStart(artwork), 10s));
+  }
+
   // Whoever has the turn fires, until the turn has changed hands `handovers` times; a copy
   // without the turn fires nothing when clicked.
   void PlayInTurns(int handovers) {
@@ -92,20 +110,7 @@ class NetworkBattle : public ::testing::Test {
 };
 
 TEST_F(NetworkBattle, HostAndJoinerPlayInTurnsUntilOneLeaves) {
-  host->ClickAt(200, 80);  // host
-  ASSERT_TRUE(host->WaitForScreen("the hosting menu", MenuWith(artwork, true), 10s));
-
-  joiner->ClickAt(200, 180);  // join: the address prompt opens
-  std::this_thread::sleep_for(500ms);
-  joiner->Xdotool({"type", "--delay", "20", "127.0.0.1"});
-  joiner->Xdotool({"key", "Return"});
-  ASSERT_TRUE(joiner->WaitForScreen("the joined menu", MenuWith(artwork, false), 10s));
-  ASSERT_TRUE(joiner->WaitForScreen("the status line", StatusLineShown, 10s));
-  ASSERT_TRUE(host->WaitForScreen("the status line", StatusLineShown, 10s));
-
-  host->ClickAt(550, 270);  // new game: the seed goes to the joiner
-  ASSERT_TRUE(host->WaitForScreen("the host's battle", BattleStart(artwork), 10s));
-  ASSERT_TRUE(joiner->WaitForScreen("the joiner's battle", BattleStart(artwork), 10s));
+  ConnectAndStartBattle();
 
   // The host fires first; a click on the joiner's board before its turn fires nothing.
   EXPECT_FALSE(Fire(*joiner, joinerCell, 1s));
@@ -116,6 +121,24 @@ TEST_F(NetworkBattle, HostAndJoinerPlayInTurnsUntilOneLeaves) {
   EXPECT_TRUE(host->WaitForScreen("the host's menu", MenuWith(artwork, true), 10s));
   EXPECT_FALSE(host->WaitForExit(0ms));
   EXPECT_FALSE(joiner->WaitForExit(0ms));
+}
+
+// The other player's game dies mid-battle: the copy that stays is back in its menu, and no longer
+// claims a connection.
+TEST_F(NetworkBattle, JoinerKilledMidBattleLeavesTheHostWaitingForTheNextClient) {
+  ASSERT_NO_FATAL_FAILURE(ConnectAndStartBattle());
+  PlayInTurns(1);
+  joiner->KillGame();
+  EXPECT_TRUE(host->WaitForScreen("the hosting menu, no status line", MenuWith(artwork, true, false), 10s));
+}
+
+TEST_F(NetworkBattle, HostKilledMidBattleLeavesTheJoinerPlayingTheComputer) {
+  ASSERT_NO_FATAL_FAILURE(ConnectAndStartBattle());
+  PlayInTurns(1);
+  host->KillGame();
+  ASSERT_TRUE(joiner->WaitForScreen("the whole menu, no status line", ExpectedMenu(artwork), 10s));
+  joiner->ClickAt(550, 270);  // new game
+  EXPECT_TRUE(joiner->WaitForScreen("a battle against the computer", ExpectedBattleStart(artwork), 10s));
 }
 
 }  // namespace
