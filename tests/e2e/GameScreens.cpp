@@ -23,6 +23,16 @@ ExpectedScreen ExpectedMenu(Artwork& artwork) {
   return screen;
 }
 
+ExpectedScreen ExpectedNetworkMenu(Artwork& artwork, bool newGame, bool statusLine) {
+  ExpectedScreen screen;
+  screen.Draw(artwork.Picture("BackG"), 0, 0);
+  if (newGame) screen.DrawKeyed(artwork.Picture("KnN"), 500, 240, kWhiteKey);
+  screen.DrawKeyed(artwork.Picture("KnE"), 500, 340, kWhiteKey);
+  screen.Ignore(kFrameRateText);
+  if (statusLine) screen.Ignore(kStatusText);
+  return screen;
+}
+
 ExpectedScreen ExpectedBattleStart(Artwork& artwork) {
   ExpectedScreen screen;
   screen.Draw(artwork.Picture("Pesok"), 0, 0);
@@ -34,6 +44,17 @@ ExpectedScreen ExpectedBattleStart(Artwork& artwork) {
   screen.Ignore(kFrameRateText);
   screen.DrawKeyed(artwork.Picture("KnMenu"), 155, 160, kWhiteKey);
   return screen;
+}
+
+ExpectedScreen ExpectedNetworkBattleStart(Artwork& artwork) {
+  ExpectedScreen screen = ExpectedBattleStart(artwork);
+  screen.Ignore(kStatusText);
+  return screen;
+}
+
+std::optional<std::string> StatusLineShown(const XwdImage& screen) {
+  if (AnyPixelEquals(screen, kStatusText, 0)) return std::nullopt;
+  return "no \"Connect is installed!\" line";
 }
 
 ExpectedScreen ExpectedResultTable(Artwork& artwork, const std::string& tableName) {

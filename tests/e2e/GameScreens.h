@@ -1,6 +1,7 @@
 #pragma once
 // The screens the game should show, drawn from its artwork at the positions it draws them.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,12 +10,21 @@
 
 // The frame-rate line; its digits vary, so checks skip it.
 inline constexpr Rect kFrameRateText{50, 570, 100, 18};
+// "Connect is installed!", written while a peer is connected.
+inline constexpr Rect kStatusText{150, 570, 200, 18};
 
 // The menu with all four buttons at rest and no pointer picture.
 ExpectedScreen ExpectedMenu(Artwork& artwork);
+// The menu of a copy that hosts (new game and exit) or has joined (exit only). The status line's
+// place is skipped when it may show, and must be bare background otherwise.
+ExpectedScreen ExpectedNetworkMenu(Artwork& artwork, bool newGame, bool statusLine);
 // The battle screen before the player's first shot: the opponent's board is bare sea. The own
 // board (ships animate, the computer may fire first) and the fleet counters are skipped.
 ExpectedScreen ExpectedBattleStart(Artwork& artwork);
+// The same, as a connected copy shows it: the status line's place is skipped.
+ExpectedScreen ExpectedNetworkBattleStart(Artwork& artwork);
+// Empty when the screen shows the status line "Connect is installed!".
+std::optional<std::string> StatusLineShown(const XwdImage& screen);
 // The result table `tableName` ("TableWin" or "TableLose") with "KnOK" on it; only their own
 // pixels are compared, the battle screen shows through the rest.
 ExpectedScreen ExpectedResultTable(Artwork& artwork, const std::string& tableName);

@@ -15,32 +15,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr Rect kStatusText{150, 570, 200, 18};
-
-// The menu as a copy shows it once it hosts (no host or join button) or has joined (only exit).
-// Unless the status line may show, its place must be bare background.
-ExpectedScreen MenuWith(Artwork& artwork, bool newGame, bool statusLine = true) {
-  ExpectedScreen screen;
-  screen.Draw(artwork.Picture("BackG"), 0, 0);
-  if (newGame) screen.DrawKeyed(artwork.Picture("KnN"), 500, 240, kWhiteKey);
-  screen.DrawKeyed(artwork.Picture("KnE"), 500, 340, kWhiteKey);
-  screen.Ignore(kFrameRateText);
-  if (statusLine) screen.Ignore(kStatusText);
-  return screen;
-}
-
-// The battle screen at its start, with the status line that a connected copy writes.
-ExpectedScreen BattleStart(Artwork& artwork) {
-  ExpectedScreen screen = ExpectedBattleStart(artwork);
-  screen.Ignore(kStatusText);
-  return screen;
-}
-
-std::optional<std::string> StatusLineShown(const XwdImage& screen) {
-  if (AnyPixelEquals(screen, kStatusText, 0)) return std::nullopt;
-  return "no \"Connect is installed!\" line";
-}
-
 // Two copies on two servers: one hosts on port 101, the other joins it on loopback.
 class NetworkBattle : public ::testing::Test {
  protected:
@@ -78,19 +52,19 @@ class NetworkBattle : public ::testing::Test {
 
   void ConnectAndStartBattle() {
     host->ClickAt(200, 80);  // host
-    ASSERT_TRUE(host->WaitForScreen("the hosting menu", MenuWith(artwork, true), 10s));
+    ASSERT_TRUE(host->WaitForScreen("the hosting menu", ExpectedNetworkMenu(artwork, true, true), 10s));
 
     joiner->ClickAt(200, 180);  // join: the address prompt opens
     std::this_thread::sleep_for(500ms);
     joiner->Xdotool({"type", "--delay", "20", "127.0.0.1"});
     joiner->Xdotool({"key", "Return"});
-    ASSERT_TRUE(joiner->WaitForScreen("the joined menu", MenuWith(artwork, false), 10s));
+    ASSERT_TRUE(joiner->WaitForScreen("the joined menu", ExpectedNetworkMenu(artwork, false, true), 10s));
     ASSERT_TRUE(joiner->WaitForScreen("the status line", StatusLineShown, 10s));
     ASSERT_TRUE(host->WaitForScreen("the status line", StatusLineShown, 10s));
 
     host->ClickAt(550, 270);  // new game: the seed goes to the joiner
-    ASSERT_TRUE(host->WaitForScreen("the host's battle", BattleStart(artwork), 10s));
-    ASSERT_TRUE(joiner->WaitForScreen("the joiner's battle", BattleStart(artwork), 10s));
+    ASSERT_TRUE(host->WaitForScreen("the host's battle", ExpectedNetworkBattleStart(artwork), 10s));
+    ASSERT_TRUE(joiner->WaitForScreen("the joiner's battle", ExpectedNetworkBattleStart(artwork), 10s));
   }
 
   // Whoever has the turn fires, until the turn has changed hands `handovers` times; a copy
@@ -117,8 +91,8 @@ TEST_F(NetworkBattle, HostAndJoinerPlayInTurnsUntilOneLeaves) {
   PlayInTurns(2);
 
   joiner->ClickAt(170, 175);  // "KnMenu": both copies go back to the menu
-  EXPECT_TRUE(joiner->WaitForScreen("the joiner's menu", MenuWith(artwork, false), 10s));
-  EXPECT_TRUE(host->WaitForScreen("the host's menu", MenuWith(artwork, true), 10s));
+  EXPECT_TRUE(joiner->WaitForScreen("the joiner's menu", ExpectedNetworkMenu(artwork, false, true), 10s));
+  EXPECT_TRUE(host->WaitForScreen("the host's menu", ExpectedNetworkMenu(artwork, true, true), 10s));
   EXPECT_FALSE(host->WaitForExit(0ms));
   EXPECT_FALSE(joiner->WaitForExit(0ms));
 }
@@ -129,7 +103,7 @@ TEST_F(NetworkBattle, JoinerKilledMidBattleLeavesTheHostWaitingForTheNextClient)
   ASSERT_NO_FATAL_FAILURE(ConnectAndStartBattle());
   PlayInTurns(1);
   joiner->KillGame();
-  EXPECT_TRUE(host->WaitForScreen("the hosting menu, no status line", MenuWith(artwork, true, false), 10s));
+  EXPECT_TRUE(host->WaitForScreen("the hosting menu, no status line", ExpectedNetworkMenu(artwork, true, false), 10s));
 }
 
 TEST_F(NetworkBattle, HostKilledMidBattleLeavesTheJoinerPlayingTheComputer) {
