@@ -11,6 +11,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libfreetype-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick libcap2-bin clang libclang-rt-14-dev iproute2 util-linux
+  vde2 nftables iputils-ping
 )
 
 as_root() {

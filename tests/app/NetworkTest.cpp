@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -243,12 +244,13 @@ struct DepartureCase {
   bool hostLeaves;  // the joiner sees the host go, or the host sees the joiner go
 };
 
-std::string Name(const ::testing::TestParamInfo<DepartureCase>& info) {
+std::string Name(const DepartureCase& c) {
   const char* how[] = {"Closed", "Reset", "HalfClosed"};
   const char* when[] = {"InTheMenu", "InABattle", "AtTheResultTable"};
-  return std::string(info.param.hostLeaves ? "Host" : "Joiner") + how[static_cast<int>(info.param.how)] +
-         when[static_cast<int>(info.param.when)];
+  return std::string(c.hostLeaves ? "Host" : "Joiner") + how[static_cast<int>(c.how)] + when[static_cast<int>(c.when)];
 }
+
+void PrintTo(const DepartureCase& c, std::ostream* out) { *out << Name(c); }
 
 class PeerGone : public TwoCopies, public ::testing::WithParamInterface<DepartureCase> {};
 
@@ -306,13 +308,16 @@ std::vector<DepartureCase> AllDepartures() {
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Departures, PeerGone, ::testing::ValuesIn(AllDepartures()), Name);
+INSTANTIATE_TEST_SUITE_P(Departures, PeerGone, ::testing::ValuesIn(AllDepartures()),
+                         [](const auto& info) { return Name(info.param); });
 
 struct FailedJoin {
   const char* name;
   const char* address;
   const char* report;  // how the report begins
 };
+
+void PrintTo(const FailedJoin& join, std::ostream* out) { *out << join.name; }
 
 class JoinFails : public TwoCopies, public ::testing::WithParamInterface<FailedJoin> {};
 

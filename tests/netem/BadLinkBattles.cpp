@@ -10,8 +10,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -141,26 +143,31 @@ class BadLink : public ::testing::Test {
     return ships;
   }
 
-  // Clicks the cell until the shooter's screen marks it (a click before the turn has arrived
-  // fires nothing); what the mark shows, and when the click that fired was made.
-  std::pair<CellLook, Clock::time_point> Click(GameOnDisplay& shooter, Cell cell) {
+  // Clicks at the cell until `fired` holds for the shooter's screen (a click made before the turn
+  // has arrived fires nothing); when the click that fired was made.
+  std::optional<Clock::time_point> ClickUntil(GameOnDisplay& shooter, Cell cell,
+                                              const std::function<bool(const XwdImage&)>& fired) {
     for (int click = 0; click < kClicksPerShot; ++click) {
       const auto clicked = Clock::now();
       shooter.ClickAt(cell.ClickX(), cell.ClickY());
       const auto deadline = Clock::now() + kClickShows;
       while (Clock::now() < deadline) {
-        const CellLook look = enemyBoard.Look(shooter.ReadScreen(), cell.column, cell.row);
-        if (look == CellLook::Miss || look == CellLook::Hit) return {look, clicked};
+        if (fired(shooter.ReadScreen())) return clicked;
         std::this_thread::sleep_for(10ms);
       }
       ++figures.clicksWithoutTheTurn;
     }
-    return {CellLook::Sea, Clock::now()};
+    return std::nullopt;
   }
 
   // Fires at the cell and checks that both screens show the same outcome there.
   void Fire(GameOnDisplay& shooter, GameOnDisplay& target, Cell cell, CellLook expected) {
-    const auto [shown, clicked] = Click(shooter, cell);
+    CellLook shown = CellLook::Sea;
+    const auto clicked = ClickUntil(shooter, cell, [&](const XwdImage& screen) {
+      shown = enemyBoard.Look(screen, cell.column, cell.row);
+      return shown == CellLook::Miss || shown == CellLook::Hit;
+    });
+    ASSERT_TRUE(clicked) << "the shooter's screen never marked " << Name(cell);
     ASSERT_EQ(shown, expected) << "the shooter's screen at " << Name(cell) << " shows " << Describe(shown);
     ++figures.shots;
     const auto landed = [&](const XwdImage& screen) -> std::optional<std::string> {
@@ -170,7 +177,17 @@ class BadLink : public ::testing::Test {
              Describe(expected);
     };
     ASSERT_TRUE(target.WaitForScreen("the shot on the peer's screen", landed, kWait));
-    figures.landedMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - clicked).count());
+    figures.landedMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - *clicked).count());
+  }
+
+  // Fires at the last ship cell: the result tables, which cover part of both boards, show it.
+  void FireTheLastShot(GameOnDisplay& shooter, GameOnDisplay& target, Cell cell) {
+    const ExpectedScreen won = ExpectedResultTable(artwork, "TableWin");
+    const auto clicked = ClickUntil(shooter, cell, [&](const XwdImage& screen) { return won.Matches(screen); });
+    ASSERT_TRUE(clicked) << "the last shot, at " << Name(cell) << ", won nothing";
+    ++figures.shots;
+    ASSERT_TRUE(target.WaitForScreen("the loser's table", ExpectedResultTable(artwork, "TableLose"), kWait));
+    figures.landedMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - *clicked).count());
   }
 
   // Both copies show the same marks on the target's board: nothing lost, doubled or misplaced.
@@ -232,10 +249,14 @@ class BadLink : public ::testing::Test {
     for (int shot = 0;; ++shot) {
       Side& from = sides[shooter];
       Side& to = sides[1 - shooter];
-      for (int hit = 0; hit < from.hitsPerTurn && to.sunk < to.fleet.size(); ++hit) {
-        Fire(*from.game, *to.game, to.fleet[to.sunk++], CellLook::Hit);
+      for (int hit = 0; hit < from.hitsPerTurn; ++hit) {
+        const Cell target = to.fleet[to.sunk++];
+        if (to.sunk == to.fleet.size()) {
+          FireTheLastShot(*from.game, *to.game, target);
+          return ::testing::Test::HasFailure() ? nullptr : from.game;
+        }
+        Fire(*from.game, *to.game, target, CellLook::Hit);
         if (::testing::Test::HasFailure()) return nullptr;
-        if (to.sunk == to.fleet.size()) return from.game;
         ExpectBoardsAgree(*from.game, *to.game);
         if (::testing::Test::HasFailure()) return nullptr;
       }
@@ -255,8 +276,6 @@ TEST_F(BadLink, BattlesArePlayedToTheirResultOnBothScreens) {
     GameOnDisplay* winner = PlayBattle(battle);
     ASSERT_NE(winner, nullptr) << "battle " << battle + 1;
     GameOnDisplay* loser = winner == host.get() ? joiner.get() : host.get();
-    ASSERT_TRUE(winner->WaitForScreen("the winner's table", ExpectedResultTable(artwork, "TableWin"), kWait));
-    ASSERT_TRUE(loser->WaitForScreen("the loser's table", ExpectedResultTable(artwork, "TableLose"), kWait));
     // Either side may confirm first; its "disconnect" takes the other back to the menu as well.
     (battle % 2 == 0 ? loser : winner)->ClickAt(380, 415);
     ASSERT_TRUE(host->WaitForScreen("the host's menu", ExpectedNetworkMenu(artwork, true, true), kWait));
