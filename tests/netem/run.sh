@@ -135,6 +135,7 @@ awk -v s="$sent" -v r="${received:-0}" -v lo="${rtt_min:-0}" -v avg="${rtt_avg:-
   exit bad
 }' || { echo "the link is not as wanted"; exit 1; }
 
+# Bounded, so that the daemons above are always stopped here, before any outer timeout.
 BROADSIDE_NETEM_HOST_NET=$HOST_NET BROADSIDE_NETEM_JOINER_NET=$JOINER_NET \
   BROADSIDE_NETEM_HOST_ADDRESS=$SUBNET.1 BROADSIDE_NETEM_BATTLES=$BATTLES \
-  "$DRIVER"
+  timeout --kill-after=10 $((120 + 90 * BATTLES)) "$DRIVER"
