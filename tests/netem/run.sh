@@ -110,7 +110,8 @@ for i in 1 2; do
 table inet lossy {
   chain in {
     type filter hook input priority 0;
-    numgen random mod 100 < $LOSS drop
+    counter
+    numgen random mod 100 < $LOSS counter drop
   }
 }
 EOF
@@ -136,6 +137,16 @@ awk -v s="$sent" -v r="${received:-0}" -v lo="${rtt_min:-0}" -v avg="${rtt_avg:-
 }' || { echo "the link is not as wanted"; exit 1; }
 
 # Bounded, so that the daemons above are always stopped here, before any outer timeout.
+rc=0
 BROADSIDE_NETEM_HOST_NET=$HOST_NET BROADSIDE_NETEM_JOINER_NET=$JOINER_NET \
   BROADSIDE_NETEM_HOST_ADDRESS=$SUBNET.1 BROADSIDE_NETEM_BATTLES=$BATTLES \
-  timeout --kill-after=10 $((120 + 90 * BATTLES)) "$DRIVER"
+  timeout --kill-after=10 $((120 + 90 * BATTLES)) "$DRIVER" || rc=$?
+
+# What the loss rules did, the ping included: every packet in, then those dropped.
+for side in host joiner; do
+  net=$([ "$side" = host ] && echo "$HOST_NET" || echo "$JOINER_NET")
+  nsenter -t "$net" -n nft list chain inet lossy in | awk -v side="$side" '
+    /counter packets/ { for (i = 1; i <= NF; ++i) if ($i == "packets") n[++k] = $(i + 1) }
+    END { printf "into the %s: %d packets, %d dropped (%.2f %%)\n", side, n[1], n[2], 100 * n[2] / n[1] }'
+done
+exit "$rc"
