@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Dialog.h"
 #include "platform/Surface.h"
 #include "platform/TDXImageList.h"
 #include "tests/platform/TestMedia.h"
@@ -83,6 +84,14 @@ void BM_CachedTextLines(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CachedTextLines);
+
+// Laying out an error box for a megabyte of text: only what its twelve lines can show is measured.
+void BM_MessageBoxOfAHugeText(benchmark::State& state) {
+  TDirectDrawSurface surface(kWidth, kHeight);
+  const std::string text(1 << 20, 'a');
+  for (auto _ : state) benchmark::DoNotOptimize(Dialog::Message(surface, "Broadside", text).Panel());
+}
+BENCHMARK(BM_MessageBoxOfAHugeText)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

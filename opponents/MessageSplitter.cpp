@@ -1,9 +1,9 @@
 #include "opponents/MessageSplitter.h"
 
+#include <algorithm>
+
 namespace {
 
-constexpr std::string_view kLeave = "disconnect";
-constexpr std::string_view kTurn = "*strelai";
 constexpr std::size_t kShotFieldDigits = 3;
 constexpr std::size_t kSeedDigits = 3;
 
@@ -16,7 +16,9 @@ bool BeginsToSpell(std::string_view rest, std::string_view text) {
 
 // Whether a message may begin at the front of rest.
 bool StartsMessage(std::string_view rest) {
-  return IsDigit(rest[0]) || rest[0] == '*' || rest.starts_with(kLeave) || BeginsToSpell(rest, kLeave);
+  const char first = rest[0];
+  if (IsDigit(first) || first == '*') return true;
+  return first == kLeaveText[0] && (rest.starts_with(kLeaveText) || BeginsToSpell(rest, kLeaveText));
 }
 
 std::size_t DigitRun(std::string_view text, std::size_t from) {
@@ -25,49 +27,69 @@ std::size_t DigitRun(std::string_view text, std::size_t from) {
   return end - from;
 }
 
-}  // namespace
-
-std::optional<PeerMessage> MessageSplitter::Next(bool awaitingSeed) {
-  using Kind = PeerMessage::Kind;
-  const std::string_view rest = pending_;
-  if (rest.empty()) return std::nullopt;
-
-  auto take = [this](std::size_t length, Kind kind) {
-    PeerMessage message{kind, pending_.substr(0, length)};
-    pending_.erase(0, length);
-    return message;
-  };
-
-  if (rest.starts_with(kLeave)) return take(kLeave.size(), Kind::Leave);
-  if (BeginsToSpell(rest, kLeave) || BeginsToSpell(rest, kTurn)) return std::nullopt;
-  if (rest.starts_with(kTurn)) return take(kTurn.size(), Kind::Turn);
-  if (rest[0] == '*') {
-    // Any text beginning with "*" passes the turn; it runs to where another message begins.
-    std::size_t length = 1;
-    while (length < rest.size() && !StartsMessage(rest.substr(length))) ++length;
-    return take(length, Kind::Turn);
-  }
-
-  if (IsDigit(rest[0])) {
-    const std::size_t digits = DigitRun(rest, 0);
-    // Digits before a shot's three x digits are a message of their own (the seed before the first shot).
-    const std::size_t lead = digits > kShotFieldDigits ? digits - kShotFieldDigits : 0;
-    if (digits < rest.size() && rest[digits] == '/') {
-      if (lead > 0) return take(lead, Kind::Digits);
-      const std::size_t yDigits = DigitRun(rest, digits + 1);
-      const std::size_t end = digits + 1 + yDigits;
-      if (yDigits < kShotFieldDigits && end == rest.size()) return std::nullopt;
-      return take(digits + 1 + std::min(yDigits, kShotFieldDigits), Kind::Shot);
-    }
-    if (digits < rest.size()) return take(digits, Kind::Digits);
-    // The stream ends in digits: a whole seed when one is awaited and they fit one, else the
-    // start of a shot, perhaps behind a seed, unless they are too many to be either.
-    if (awaitingSeed && digits <= kSeedDigits) return take(digits, Kind::Digits);
-    if (digits <= kShotFieldDigits + kSeedDigits) return std::nullopt;
-    return take(lead, Kind::Digits);
-  }
-
+// Length of the text from the front of rest to where another message begins.
+std::size_t RunToNextMessage(std::string_view rest) {
   std::size_t length = 1;
   while (length < rest.size() && !StartsMessage(rest.substr(length))) ++length;
-  return take(length, Kind::Bad);
+  return length;
+}
+
+}  // namespace
+
+std::optional<PeerMessage> MessageSplitter::Next(std::size_t& at, bool awaitingSeed) const {
+  using Kind = PeerMessage::Kind;
+  const std::string_view rest = std::string_view(pending_).substr(at);
+  if (rest.empty()) return std::nullopt;
+
+  const auto take = [&](std::size_t length, Kind kind) {
+    at += length;
+    return std::optional<PeerMessage>(std::in_place, kind, false, rest.substr(0, length));
+  };
+  // A run too long to be kept whole while it waits is cut the same way when it arrives whole.
+  const auto takeDigits = [&](std::size_t length, std::size_t run) {
+    const bool cut = (runCut_ && at == 0) || run > kMostPending;
+    at += length;
+    return std::optional<PeerMessage>(std::in_place, Kind::Digits, cut, rest.substr(0, cut ? kKeptDigits : length));
+  };
+
+  const char first = rest[0];
+  if (first == kLeaveText[0]) {
+    if (rest.starts_with(kLeaveText)) return take(kLeaveText.size(), Kind::Leave);
+    if (BeginsToSpell(rest, kLeaveText)) return std::nullopt;
+  }
+  if (first == kTurnText[0]) {
+    if (rest.starts_with(kTurnText)) return take(kTurnText.size(), Kind::Turn);
+    if (BeginsToSpell(rest, kTurnText)) return std::nullopt;
+    // Any text beginning with "*" passes the turn.
+    return take(RunToNextMessage(rest), Kind::Turn);
+  }
+  if (!IsDigit(first)) return take(RunToNextMessage(rest), Kind::Bad);
+
+  const std::size_t digits = DigitRun(rest, 0);
+  if (digits < rest.size() && rest[digits] == '/') {
+    if (digits > kShotFieldDigits) return takeDigits(digits - kShotFieldDigits, digits);
+    const std::size_t yDigits = DigitRun(rest, digits + 1);
+    if (yDigits < kShotFieldDigits && digits + 1 + yDigits == rest.size()) return std::nullopt;
+    return take(digits + 1 + std::min(yDigits, kShotFieldDigits), Kind::Shot);
+  }
+  if (digits < rest.size()) return takeDigits(digits, digits);
+  if (awaitingSeed && digits <= kSeedDigits) return takeDigits(digits, digits);
+  return std::nullopt;
+}
+
+void MessageSplitter::Take(std::size_t count) {
+  if (count > 0) {
+    pending_.erase(0, count);
+    runCut_ = false;
+  }
+  // Only a digit run can wait with more than kMostPending bytes: cut its middle out.
+  if (pending_.size() > kMostPending && DigitRun(pending_, 0) == pending_.size()) {
+    pending_.erase(kKeptDigits, pending_.size() - kMostPending);
+    runCut_ = true;
+  }
+}
+
+void MessageSplitter::Clear() {
+  pending_.clear();
+  runCut_ = false;
 }

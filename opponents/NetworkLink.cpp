@@ -1,10 +1,13 @@
 #include "opponents/NetworkLink.h"
 
-#include "opponents/PeerMessages.h"
-
 NetworkLink::NetworkLink(GameState& s, TServerSocket& server, TClientSocket& client, TApplication& app,
                          BattleEffects& fx)
-    : s_(s), server_(server), client_(client), app_(app), fx_(fx) {}
+    : s_(s),
+      server_(server),
+      client_(client),
+      report_(app.PeerText()),
+      fromClient_(s, fx, report_, PeerReceiver::Role::Host),
+      fromHost_(s, fx, report_, PeerReceiver::Role::Joiner) {}
 
 void NetworkLink::ServerSocket1ClientConnect() {
   s_.Connected = true;
@@ -35,21 +38,10 @@ void NetworkLink::ClientSocket1Disconnect() {
 void NetworkLink::ServerSocket1ClientRead() {
   TCustomWinSocket* first = server_.ActiveConnections() > 0 ? server_.Connections(0) : nullptr;
   if (first == nullptr) return;
-  Receive(fromClient_, first->ReceiveText(), false);
+  fromClient_.Receive(first->ReceiveText());
 }
 
-void NetworkLink::ClientSocket1Read() { Receive(fromHost_, client_.Socket().ReceiveText(), true); }
-
-void NetworkLink::Receive(MessageSplitter& in, const std::string& text, bool joiner) {
-  in.Append(text);
-  // Each message is an event of its own: one that fails is reported and the rest still arrive.
-  for (;;) {
-    const bool awaitingSeed = joiner && s_.ClientInGame == 0;
-    const auto message = in.Next(awaitingSeed);
-    if (!message) return;
-    app_.Guard([&] { HandlePeerMessage(s_, *message, awaitingSeed, fx_); });
-  }
-}
+void NetworkLink::ClientSocket1Read() { fromHost_.Receive(client_.Socket().ReceiveText()); }
 
 void NetworkLink::SendToPeer(const std::string& text) {
   if (s_.ClientInGame == 1) {

@@ -8,12 +8,13 @@
 
 #include "battle/BattleEffects.h"
 #include "battle/GameState.h"
-#include "opponents/MessageSplitter.h"
+#include "opponents/PeerReceiver.h"
+#include "opponents/PlatformPeerReport.h"
 #include "platform/Application.h"
 #include "platform/Sockets.h"
 
-inline const std::string kLeaveMessage = "disconnect";
-inline const std::string kTurnMessage = "*strelai";
+inline const std::string kLeaveMessage{kLeaveText};
+inline const std::string kTurnMessage{kTurnText};
 
 class NetworkLink {
  public:
@@ -34,13 +35,10 @@ class NetworkLink {
   void AbortBattle();
 
  private:
-  void Receive(MessageSplitter& in, const std::string& text, bool joiner);
-
   GameState& s_;
   TServerSocket& server_;
   TClientSocket& client_;
-  TApplication& app_;
-  BattleEffects& fx_;
-  MessageSplitter fromClient_;
-  MessageSplitter fromHost_;
+  PlatformPeerReport report_;
+  PeerReceiver fromClient_;
+  PeerReceiver fromHost_;
 };

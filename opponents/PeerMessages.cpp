@@ -1,43 +1,91 @@
 #include "opponents/PeerMessages.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "battle/BoardCreation.h"
 #include "battle/Firing.h"
-#include "platform/PlatformError.h"
 
 namespace {
 
+using Kind = PeerMessage::Kind;
+
 // The right board's cell origin less the left board's: the same cell on the receiver's own board.
 constexpr int kBoardShift = kEnemyBoardOrigin.x - kOwnBoardOrigin.x;
+// Far off every board: a received point beyond it lies in no cell just the same, and clamped to
+// it leaves room for any arithmetic on it.
+constexpr int kFarOffBoard = 1 << 20;
 
-void StartJoinedBattle(GameState& s, const std::string& seed) {
+int ClampedOffBoard(int v) { return std::clamp(v, -kFarOffBoard, kFarOffBoard); }
+
+// Reports the whole message as a field that does not convert; a cut run is marked as such.
+void ReportNotAnInteger(const PeerMessage& message, PeerReport& report) {
+  if (message.cut) {
+    report.NotAnInteger(std::string(message.text) + "...");
+  } else {
+    report.NotAnInteger(message.text);
+  }
+}
+
+bool Field(std::string_view field, PeerReport& report, int& value) {
+  if (report.TryStrToInt(field, value)) return true;
+  report.NotAnInteger(field);
+  return false;
+}
+
+void StartJoinedBattle(GameState& s, const PeerMessage& message, PeerReport& report) {
+  int n = 0;
+  // The joiner keeps waiting: nothing of its state changes for a seed that does not convert.
+  if (!SeedIn(message, report, n)) {
+    ReportNotAnInteger(message, report);
+    return;
+  }
   s.ClientInGame = 1;
-  const int n = StrToInt(seed);
   s.SeedB = n;
   s.SeedA = n + 1;
   s.WaitTurn = true;
   StartBattle(s);
 }
 
-void ApplyShot(GameState& s, const std::string& text, BattleEffects& fx) {
-  const auto slash = text.find('/');
-  const int x = StrToInt(text.substr(0, slash));
-  const int y = StrToInt(slash == std::string::npos ? std::string() : text.substr(slash + 1));
-  // A shot for a battle that is over on this side, or that never began here, has no board to land on.
-  if (s.InMenu || !s.OwnMap || !s.EnemyMap) return;
+void ApplyShot(GameState& s, const PeerMessage& message, BattleEffects& fx, PeerReport& report) {
+  // A cut run is all x, and too long to convert.
+  if (message.cut) {
+    ReportNotAnInteger(message, report);
+    return;
+  }
+  // Fields are a few bytes: a plain loop finds the "/" sooner than a call to memchr.
+  const std::string_view text = message.text;
+  const auto slash = std::find(text.begin(), text.end(), '/');
+  const std::string_view xField(text.begin(), slash);
+  const std::string_view yField = slash == text.end() ? std::string_view() : std::string_view(slash + 1, text.end());
+  int x = 0, y = 0;
+  if (!Field(xField, report, x) || !Field(yField, report, y)) return;
+  if (!PeersTurn(s)) {
+    report.Dropped(message.text);
+    return;
+  }
   s.RemoteShot = 1;
-  FireAt(s, *s.OwnMap, x - kBoardShift, y, kOwnBoardOrigin.x, kOwnBoardOrigin.y, fx);
+  FireAt(s, *s.OwnMap, ClampedOffBoard(x) - kBoardShift, ClampedOffBoard(y), kOwnBoardOrigin.x, kOwnBoardOrigin.y, fx);
 }
 
 }  // namespace
 
-void HandlePeerMessage(GameState& s, const PeerMessage& message, bool awaitingSeed, BattleEffects& fx) {
-  using Kind = PeerMessage::Kind;
+bool SeedIn(const PeerMessage& message, PeerReport& report, int& seed) {
+  if (message.cut || message.kind != Kind::Digits) return false;
+  // The joiner's own board takes n + 1, which the largest integer does not have.
+  return report.TryStrToInt(message.text, seed) && seed != std::numeric_limits<int>::max();
+}
+
+bool PeersTurn(const GameState& s) { return s.WaitTurn && !s.InMenu && !s.BattleOver() && s.OwnMap && s.EnemyMap; }
+
+void HandlePeerMessage(GameState& s, const PeerMessage& message, bool awaitingSeed, BattleEffects& fx,
+                       PeerReport& report) {
   if (awaitingSeed) {
-    // Only a seed starts a battle; what the peer sent for the battle before is stale.
-    if (message.kind == Kind::Digits) StartJoinedBattle(s, message.text);
-    if (message.kind == Kind::Bad) ApplyShot(s, message.text, fx);
+    // Digits, or text that fits no message, are taken as the seed; a shot is a stale one of the
+    // battle before; a turn pass or a leave means nothing here.
+    if (message.kind == Kind::Digits || message.kind == Kind::Bad) StartJoinedBattle(s, message, report);
+    if (message.kind == Kind::Shot) report.Dropped(message.text);
     return;
   }
   switch (message.kind) {
@@ -50,7 +98,7 @@ void HandlePeerMessage(GameState& s, const PeerMessage& message, bool awaitingSe
     case Kind::Digits:
     case Kind::Shot:
     case Kind::Bad:
-      ApplyShot(s, message.text, fx);
+      ApplyShot(s, message, fx, report);
       return;
   }
 }

@@ -175,6 +175,24 @@ void TApplication::Impl::RunModal(Dialog& dialog) {
   }
 }
 
+void TApplication::Impl::OpenPeerTextBox() {
+  if (!dialogs.empty() || !running.empty()) return;
+  const std::optional<std::string> message = peerText.TakeBox();
+  if (!message) return;
+  struct Closed {
+    PeerTextReports& reports;
+    ~Closed() { reports.BoxClosed(); }
+  } closed{peerText};
+  if (app.OnReport) {
+    app.OnReport(*message);
+    return;
+  }
+  // Headless, the line on stderr is the whole report.
+  if (!CanShowDialogs()) return;
+  Dialog box = Dialog::Message(display->Surface(), kDialogCaption, *message);
+  RunModal(box);
+}
+
 void TApplication::Impl::PaintDialogs(TDirectDrawSurface& surface) const {
   const std::int64_t now = static_cast<std::int64_t>(SDL_GetTicks64());
   for (const Dialog* d : dialogs) d->Paint(surface, now);
@@ -193,6 +211,7 @@ void TApplication::ProcessMessages() {
   // Sleep only when the last pass presented no frame; a paced Flip already waits.
   const bool idle = d.flips == d.flipsAtLastPass;
   d.flipsAtLastPass = d.flips;
+  d.peerText.Tick(Clock::now());
   SDL_Event e;
   if (idle && SDL_WaitEventTimeout(&e, kIdleWaitMs) == 1) d.HandleEvent(e);
   while (SDL_PollEvent(&e) == 1) d.HandleEvent(e);
@@ -204,6 +223,7 @@ void TApplication::ProcessMessages() {
   for (TDXTimer* timer : std::vector<TDXTimer*>(d.timers)) {
     if (Contains(d.timers, timer)) d.RunOnce(timer, [timer] { timer->Idle(); });
   }
+  d.OpenPeerTextBox();
 }
 
 void TApplication::Terminate() { impl_->terminated = true; }
@@ -251,6 +271,8 @@ void TApplication::Guard(const std::function<void()>& f) {
     ShowException(e);
   }
 }
+
+PeerTextReports& TApplication::PeerText() { return impl_->peerText; }
 
 void TApplication::Attach(LoopClient& client) { AddOnce(impl_->clients, &client); }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/PeerTextReports.h"
 #include "platform/ScreenPoint.h"
 
 class TDXDraw;
@@ -64,6 +65,11 @@ class TApplication {
 
   // Runs f, reporting a thrown exception as ShowException does; the dispatcher's own guard.
   void Guard(const std::function<void()>& f);
+
+  // The error report for the text a peer sends. Its box opens from the loop's own level, between
+  // handlers, with the same caption and OK button (or through OnReport), so sockets, timers and
+  // frames go on while it is open.
+  PeerTextReports& PeerText();
 
   // Registration, used by the components themselves.
   void Attach(LoopClient& client);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <iostream>
 #include <vector>
 
 #include "platform/Application.h"
@@ -26,6 +27,8 @@ struct TApplication::Impl {
   // Runs nested passes until the dialog is answered or the application ends.
   void RunModal(Dialog& dialog);
   void PaintDialogs(TDirectDrawSurface& surface) const;
+  // Opens the box of a peer's text that is due, unless a handler or another box is under way.
+  void OpenPeerTextBox();
 
   TApplication& app;
   bool videoStarted = false;
@@ -42,6 +45,7 @@ struct TApplication::Impl {
   std::vector<Dialog*> dialogs;
   CursorPtr arrow;  // the pointer shown over a modal box
   std::vector<const void*> running;
+  PeerTextReports peerText{std::cerr};
   std::uint64_t flips = 0;
   std::uint64_t flipsAtLastPass = 0;
 };

@@ -17,6 +17,8 @@ constexpr int kShadowOffset = 5;
 constexpr int kMessageWidth = 480;
 constexpr int kQueryWidth = 420;
 constexpr std::size_t kMaxMessageLines = 12;
+// More than twelve lines of the box can hold; the rest is cut before anything is measured.
+constexpr std::size_t kMostMessageBytes = 1024;
 constexpr std::int64_t kCaretBlinkMs = 500;
 
 constexpr std::uint32_t kTextColour = 0x000000;
@@ -41,15 +43,26 @@ std::size_t FittingPrefix(TextRenderer& text, std::string_view s, int width) {
   return best;
 }
 
-std::vector<std::string> Wrap(TextRenderer& text, const std::string& message, int width) {
+// Whole characters of s, at most `most` bytes of them.
+std::string_view WholeCharacters(std::string_view s, std::size_t most) {
+  if (s.size() <= most) return s;
+  std::size_t end = most;
+  while (end > 0 && IsContinuationByte(s[end])) --end;
+  return s.substr(0, end);
+}
+
+// Wrapping stops one line past the cap, which is all it takes to know that the text goes on.
+std::vector<std::string> Wrap(TextRenderer& text, std::string_view whole, int width) {
+  const std::string_view message = WholeCharacters(whole, kMostMessageBytes);
   std::vector<std::string> lines;
+  const auto full = [&lines] { return lines.size() > kMaxMessageLines; };
   std::size_t start = 0;
-  while (start <= message.size()) {
+  while (start <= message.size() && !full()) {
     const std::size_t end = std::min(message.find('\n', start), message.size());
-    const std::string_view paragraph(message.data() + start, end - start);
+    const std::string_view paragraph = message.substr(start, end - start);
     std::string line;
     std::size_t pos = 0;
-    while (pos <= paragraph.size()) {
+    while (pos <= paragraph.size() && !full()) {
       const std::size_t space = std::min(paragraph.find(' ', pos), paragraph.size());
       const std::string word(paragraph.substr(pos, space - pos));
       const std::string candidate = line.empty() ? word : line + " " + word;
@@ -59,7 +72,7 @@ std::vector<std::string> Wrap(TextRenderer& text, const std::string& message, in
         if (!line.empty()) lines.push_back(line);
         line = word;
         // A word wider than the box is broken where it reaches the edge.
-        while (text.Measure(line, Dialog::kTextPoints).width > width) {
+        while (!full() && text.Measure(line, Dialog::kTextPoints).width > width) {
           const std::size_t cut = FittingPrefix(text, line, width);
           lines.push_back(line.substr(0, cut));
           line.erase(0, cut);
@@ -72,6 +85,8 @@ std::vector<std::string> Wrap(TextRenderer& text, const std::string& message, in
   }
   if (lines.size() > kMaxMessageLines) {
     lines.resize(kMaxMessageLines);
+    lines.back() += " ...";
+  } else if (message.size() < whole.size()) {
     lines.back() += " ...";
   }
   return lines;

@@ -362,6 +362,7 @@ class StrangePeer : public TwoCopies {
     Connect();
     Click(host, 550, 270);
     ASSERT_TRUE(PumpUntil([&] { return !joiner.State.InMenu; }));
+    host.State.WaitTurn = true;  // the peer's turn, as after the host's miss: its shots may land
   }
   void Send(const std::string& bytes) {
     joiner.ClientSocket1.Socket().SendText(bytes);
@@ -377,6 +378,8 @@ TEST_F(StrangePeer, WhatFitsNoMessageIsReportedAndTheGameGoesOn) {
   ASSERT_GE(reports.size(), 1u);
   EXPECT_EQ(reports[0], "'Disconnect' is not a valid integer value");
   EXPECT_EQ(*host.State.OwnMap, before);
+  EXPECT_FALSE(host.State.WaitTurn) << "the turn pass still arrived";
+  host.State.WaitTurn = true;  // the host fired and missed
   Send("450/300");
   EXPECT_NE(*host.State.OwnMap, before) << "a real shot still lands";
   EXPECT_FALSE(host.State.InMenu);

@@ -140,6 +140,38 @@ TEST_F(ApplicationTest, CursorPlacedBeforeTheWindowOpensIsWhereThePointerStarts)
   EXPECT_EQ(moves.back(), (ScreenPoint{0, 599}));
 }
 
+TEST_F(ApplicationTest, APeersFailuresGetOneReportFromTheLoopItself) {
+  // A socket whose read brings a flood of text that is not a number.
+  FailingClient socket(app);
+  socket.fail = false;
+  bool reading = false;
+  socket.onPoll = [&] {
+    reading = true;
+    for (int i = 0; i < 1000; ++i) app.PeerText().NotAnInteger("abc");
+    reading = false;
+  };
+  FailingClient other(app);
+  other.fail = false;
+  bool reportedWhileReading = false;
+  app.OnReport = [&](const std::string& message) {
+    reportedWhileReading = reportedWhileReading || reading;
+    reports.push_back(message);
+  };
+  for (int i = 0; i < 3; ++i) app.ProcessMessages();
+  EXPECT_EQ(reports, std::vector<std::string>{"'abc' is not a valid integer value"});
+  EXPECT_FALSE(reportedWhileReading) << "the report waits until the socket's handler has returned";
+  EXPECT_EQ(socket.polls, 3) << "the socket goes on being read";
+  EXPECT_EQ(other.polls, 3);
+  EXPECT_EQ(app.PeerText().Failures(), 3000u);
+}
+
+TEST_F(ApplicationTest, OtherErrorsAreStillReportedWhereTheyHappen) {
+  FailingClient socket(app);
+  socket.onPoll = [&] { app.PeerText().NotAnInteger("abc"); };
+  app.ProcessMessages();
+  EXPECT_EQ(reports, (std::vector<std::string>{"Asynchronous socket error 10053", "'abc' is not a valid integer value"}));
+}
+
 TEST(ApplicationDialogs, HeadlessBoxReturnsAtOnce) {
   TApplication app;
   TDXDraw display(app);

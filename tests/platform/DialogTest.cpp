@@ -116,6 +116,13 @@ TEST_F(DialogTest, LongMessagesWrapInsideTheScreen) {
   EXPECT_LT(d.OkButton().y + d.OkButton().h, d.Panel().y + d.Panel().h);
 }
 
+TEST_F(DialogTest, AHugeMessageFillsTwelveLinesInsideTheScreen) {
+  const Dialog huge = Dialog::Message(surface, "Broadside", std::string(1 << 20, 'a'));
+  const Dialog twelveLines = Dialog::Message(surface, "Broadside", std::string(2000, 'a'));
+  EXPECT_EQ(huge.Panel().h, twelveLines.Panel().h);
+  EXPECT_LE(huge.Panel().y + huge.Panel().h, 600);
+}
+
 TEST_F(DialogTest, PaintsAPanelWithTextAndABlinkingCaretAndLeavesTheRest) {
   Dialog d = Query("abc");
   Click(d, d.EditBox().Centre());

@@ -1,0 +1,15 @@
+# Writes a few 64 KiB floods into the scratch corpus ${WORK}, so that the fuzzer starts from reads
+# as long as a socket gives. Header bytes: the copy, the dice, the seed (see ReceiveFuzz.cpp).
+file(MAKE_DIRECTORY ${WORK})
+function(write_flood name copy unit)
+  string(ASCII ${copy} 5 7 header)
+  string(LENGTH "${unit}" length)
+  math(EXPR count "65536 / ${length} + 1")
+  string(REPEAT "${unit}" ${count} body)
+  file(WRITE ${WORK}/${name} "${header}${body}")
+endfunction()
+write_flood(flood_stars 1 "*")
+write_flood(flood_shots 2 "435/265")
+write_flood(flood_letters 3 "a")
+write_flood(flood_failures 2 "a1")
+write_flood(flood_battles 0 "disconnect5435/265")

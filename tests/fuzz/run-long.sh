@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Runs the receiving-side fuzzer for 10^7 executions (or RUNS) over a scratch copy of the seed
+# corpus, keeps its whole log, and prints how the coverage grew, second by second since the start.
+# Usage: tests/fuzz/run-long.sh [BUILD_DIR] [RUNS]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "${1:-$here/../../build}" && pwd)
+runs=${2:-10000000}
+fuzzer=$build/tests/fuzz/receive_fuzzer
+log=$build/tests/fuzz/run-long.log
+[ -x "$fuzzer" ] || { echo "no fuzzer at $fuzzer: build first" >&2; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cmake -DWORK="$work" -P "$here/MakeFloods.cmake"
+
+start=$SECONDS
+status=0
+"$fuzzer" -runs="$runs" -timeout=5 -rss_limit_mb=2048 -max_len=70000 -dict="$here/peer.dict" \
+  -print_final_stats=1 "$work" "$here/corpus" 2>&1 |
+  while IFS= read -r line; do printf '%6d s  %s\n' $((SECONDS - start)) "$line"; done > "$log" || status=$?
+
+echo "executions: $(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')"
+echo "crashes: $(grep -c -E 'ERROR: |==ERROR|deadly signal|Test unit written' "$log" || true)"
+echo "coverage over time (seconds, executions, cov, features, corpus):"
+# The last coverage line of each second in which coverage or the corpus changed.
+grep -E '#[0-9]+.*cov: ' "$log" |
+  awk '{t=$1; line[t]=$0} END {for (t in line) print line[t]}' | sort -n |
+  sed -E 's/^ *([0-9]+) s +#([0-9]+)[^c]*cov: ([0-9]+) ft: ([0-9]+) corp: ([0-9]+).*/\1 \2 \3 \4 \5/' |
+  awk '{printf "  %6d s  %10d  cov %5d  ft %6d  corpus %5d\n", $1, $2, $3, $4, $5}'
+echo "full log: $log"
+exit "$status"

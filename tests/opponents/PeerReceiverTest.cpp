@@ -1,0 +1,290 @@
+#include "opponents/PeerReceiver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "battle/BoardCreation.h"
+#include "opponents/PeerMessages.h"
+#include "opponents/PlatformPeerReport.h"
+#include "tests/battle/RecordingEffects.h"
+
+namespace {
+
+constexpr std::size_t kRead = 64 * 1024;
+
+// What the receiver can change, for comparing two runs.
+struct Outcome {
+  std::optional<Tmap> own, enemy;
+  bool inMenu, waitTurn;
+  int clientInGame, seedA, seedB, battleState, remoteShot;
+  bool operator==(const Outcome&) const = default;
+};
+
+// One copy of the game receiving from its peer, reported on as the running game reports.
+class Receiving {
+ public:
+  GameState s;
+  RecordingEffects fx;
+  std::ostringstream log;
+  PeerTextReports reports{log};
+
+  explicit Receiving(PeerReceiver::Role role) : receiver_(s, fx, report_, role) {
+    s.NetGame = 1;
+    s.Connected = true;
+    s.InMenu = true;
+  }
+
+  // As the host does in its battle from seed 523: the peer has the turn when peersTurn.
+  void InBattle(bool peersTurn) {
+    s.SeedA = 523;
+    s.SeedB = 524;
+    StartBattle(s);
+    s.WaitTurn = peersTurn;
+  }
+
+  void Receive(std::string_view bytes) {
+    receiver_.Receive(bytes);
+    EXPECT_LE(receiver_.PendingSize(), MessageSplitter::kMostPending);
+    EXPECT_EQ(s.RemoteShot, 0);
+  }
+  void ReceiveInReads(std::string_view bytes, std::size_t read) {
+    for (std::size_t at = 0; at < bytes.size(); at += read) Receive(bytes.substr(at, read));
+  }
+
+  Outcome Now() const {
+    return {s.OwnMap, s.EnemyMap, s.InMenu, s.WaitTurn, s.ClientInGame, s.SeedA, s.SeedB, s.BattleState, s.RemoteShot};
+  }
+  int LogLines() const {
+    const std::string text = log.str();
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+  }
+
+ private:
+  PlatformPeerReport report_{reports};
+  PeerReceiver receiver_;
+};
+
+std::string Repeat(std::string_view unit, std::size_t bytes) {
+  std::string out;
+  while (out.size() < bytes) out += unit;
+  out.resize(bytes);
+  return out;
+}
+
+std::string RandomBytes(std::size_t bytes, std::uint32_t seed) {
+  std::string out(bytes, '\0');
+  for (char& c : out) {
+    seed ^= seed << 13;
+    seed ^= seed >> 17;
+    seed ^= seed << 5;
+    c = static_cast<char>(seed >> 24);
+  }
+  return out;
+}
+
+// The point at the centre of a cell of the peer's right-hand board, as the peer sends it.
+std::string ShotAt(int column, int row) {
+  return std::to_string(420 + 30 * (column - 1) + 15) + "/" + std::to_string(250 + 30 * (row - 1) + 15);
+}
+
+std::string EveryCellShot() {
+  std::string shots;
+  for (int c = 1; c <= 10; ++c)
+    for (int r = 1; r <= 10; ++r) shots += ShotAt(c, r);
+  return shots;
+}
+
+using Role = PeerReceiver::Role;
+
+TEST(PeerReceiver, FairStreamsGiveTheSameGameWhereverTheReadsAreCut) {
+  struct {
+    Role role;
+    bool peersTurn;
+    std::string stream;
+    // Cuts that end a read in one to three digits where a seed is awaited: those are a seed.
+    std::set<std::size_t> ambiguous;
+  } cases[] = {
+      {Role::Joiner, false, "523450/300*strelai", {1, 2}},
+      {Role::Joiner, false, "7" + ShotAt(2, 2) + ShotAt(3, 3) + "*strelaidisconnect" + "88" + ShotAt(1, 1),
+       {2, 3, 34, 36}},
+      {Role::Host, true, ShotAt(1, 1) + ShotAt(5, 5) + "*strelai" + "disconnect", {}},
+  };
+  for (const auto& c : cases) {
+    const auto run = [&](const std::vector<std::string>& reads) {
+      Receiving copy(c.role);
+      if (c.role == Role::Host) copy.InBattle(c.peersTurn);
+      for (const auto& read : reads) copy.Receive(read);
+      EXPECT_EQ(copy.reports.Failures(), 0u) << c.stream << "\n" << copy.log.str();
+      EXPECT_EQ(copy.LogLines(), 0) << c.stream;
+      return copy.Now();
+    };
+    const Outcome whole = run({c.stream});
+    for (std::size_t cut = 1; cut < c.stream.size(); ++cut) {
+      if (c.ambiguous.contains(cut)) continue;
+      EXPECT_EQ(run({c.stream.substr(0, cut), c.stream.substr(cut)}), whole) << c.stream << " cut at " << cut;
+      for (std::size_t second = cut + 1; second < c.stream.size(); second += 3) {
+        if (c.ambiguous.contains(second)) continue;
+        EXPECT_EQ(run({c.stream.substr(0, cut), c.stream.substr(cut, second - cut), c.stream.substr(second)}), whole)
+            << c.stream << " cut at " << cut << " and " << second;
+      }
+    }
+  }
+}
+
+TEST(PeerReceiver, TheJoinerPlaysTheBattleItsSeedAndShotsGive) {
+  Receiving joiner(Role::Joiner);
+  joiner.Receive("523" + ShotAt(2, 2));
+  ASSERT_FALSE(joiner.s.InMenu);
+  EXPECT_EQ(joiner.s.ClientInGame, 1);
+  EXPECT_EQ(joiner.s.SeedB, 523);
+  EXPECT_EQ(joiner.s.SeedA, 524);
+  EXPECT_TRUE(joiner.s.WaitTurn) << "the host fires first";
+  EXPECT_LE(joiner.s.OwnMap->Cells[2][2], kCellHit) << "the host's first shot landed";
+  joiner.Receive("*strelai");
+  EXPECT_FALSE(joiner.s.WaitTurn);
+}
+
+TEST(PeerReceiver, FloodsCostNoBoxPerMessageAndKeepLittleText) {
+  struct {
+    const char* what;
+    std::string flood;
+    bool fails;
+  } cases[] = {
+      {"10 MB of '*'", Repeat("*", 10 << 20), false},
+      {"1 MB of random bytes", RandomBytes(1 << 20, 7), true},
+      {"1 MB of one letter", Repeat("a", 1 << 20), true},
+      {"1 MB of one-byte failures", Repeat("a1", 1 << 20), true},
+      {"1 MB of digits", Repeat("9", 1 << 20), false},
+  };
+  for (const auto& c : cases) {
+    Receiving host(Role::Host);
+    host.InBattle(false);
+    const Tmap before = *host.s.OwnMap;
+    host.ReceiveInReads(c.flood, kRead);
+    EXPECT_EQ(host.reports.Failures() > 0, c.fails) << c.what;
+    EXPECT_FALSE(host.s.InMenu) << c.what;
+    EXPECT_EQ(*host.s.OwnMap, before) << c.what << ": it is not the peer's turn";
+    // One box for the whole flood, however many messages failed, and a log of a few lines.
+    EXPECT_EQ(host.reports.TakeBox().has_value(), c.fails) << c.what;
+    EXPECT_FALSE(host.reports.TakeBox()) << c.what;
+    EXPECT_LE(host.LogLines(), PeerTextReports::kLinesPerSecond + 1) << c.what;
+    EXPECT_LE(host.log.str().size(), 2000u) << c.what;
+  }
+}
+
+TEST(PeerReceiver, TheBoxShowsTheFieldCutShort) {
+  Receiving host(Role::Host);
+  host.InBattle(true);
+  host.Receive(Repeat("a", kRead));
+  EXPECT_EQ(host.reports.TakeBox(), "'" + std::string(32, 'a') + "...' is not a valid integer value");
+  Receiving raw(Role::Host);
+  raw.InBattle(true);
+  raw.Receive("\x1b[2J");
+  EXPECT_EQ(raw.reports.TakeBox(), "'\\x1B[' is not a valid integer value") << "no control bytes reach the screen";
+}
+
+TEST(PeerReceiver, ShotsLandOnlyInThePeersTurnOfABattleUnderWay) {
+  const std::string hundredShots = EveryCellShot();
+  ASSERT_EQ(hundredShots.size(), 700u);
+
+  Receiving ownTurn(Role::Host);
+  ownTurn.InBattle(false);
+  const Tmap before = *ownTurn.s.OwnMap;
+  ownTurn.Receive(hundredShots);
+  EXPECT_EQ(*ownTurn.s.OwnMap, before);
+  EXPECT_FALSE(ownTurn.s.BattleOver());
+  EXPECT_EQ(ownTurn.reports.Failures(), 0u);
+  EXPECT_EQ(ownTurn.LogLines(), PeerTextReports::kLinesPerSecond) << "a line for each dropped shot, up to the limit";
+  EXPECT_TRUE(ownTurn.fx.waves.empty());
+
+  Receiving inMenu(Role::Host);
+  inMenu.InBattle(true);
+  inMenu.s.InMenu = true;
+  inMenu.Receive(hundredShots);
+  EXPECT_EQ(*inMenu.s.OwnMap, before);
+
+  // In its turn a peer that hits every cell wins; then the battle is over and nothing more lands.
+  Receiving peersTurn(Role::Host);
+  peersTurn.InBattle(true);
+  peersTurn.Receive(hundredShots);
+  EXPECT_EQ(peersTurn.s.BattleState, kBattleLost);
+  EXPECT_FALSE(peersTurn.s.WaitTurn);
+  const std::size_t sounds = peersTurn.fx.waves.size();
+  peersTurn.s.WaitTurn = true;
+  peersTurn.Receive(ShotAt(1, 1));
+  EXPECT_EQ(peersTurn.fx.waves.size(), sounds);
+
+  // A joiner back in the menu drops a stale shot of the battle before without a box.
+  Receiving joiner(Role::Joiner);
+  joiner.Receive("5disconnect" + ShotAt(1, 1));
+  const Tmap left = *joiner.s.OwnMap;
+  EXPECT_EQ(joiner.s.ClientInGame, 0);
+  joiner.Receive(ShotAt(3, 3));
+  EXPECT_EQ(*joiner.s.OwnMap, left);
+  EXPECT_EQ(joiner.reports.Failures(), 0u);
+}
+
+TEST(PeerReceiver, ABadSeedLeavesTheJoinerWaitingForTheNext) {
+  const std::string longRun(40, '9');
+  struct {
+    std::vector<std::string> reads;
+    std::string reported;
+  } cases[] = {
+      {{"2147483647x"}, "'2147483647' is not a valid integer value"},  // it has no n + 1
+      {{"2147483648*"}, "'2147483648' is not a valid integer value"},
+      {{"999999999999*"}, "'999999999999' is not a valid integer value"},
+      {{"999999", "999999", "*"}, "'999999999999' is not a valid integer value"},  // one run, not a seed and more
+      {{longRun + "*"}, "'9999999999999999...' is not a valid integer value"},
+      {{"Disconnect"}, "'Disconnect' is not a valid integer value"},
+  };
+  for (const auto& c : cases) {
+    Receiving joiner(Role::Joiner);
+    for (const auto& read : c.reads) joiner.Receive(read);
+    EXPECT_EQ(joiner.reports.TakeBox(), c.reported) << c.reads[0];
+    EXPECT_EQ(joiner.s.ClientInGame, 0) << c.reads[0];
+    EXPECT_TRUE(joiner.s.InMenu) << c.reads[0];
+    EXPECT_FALSE(joiner.s.WaitTurn) << c.reads[0];
+    EXPECT_FALSE(joiner.s.OwnMap) << c.reads[0];
+    EXPECT_EQ(joiner.s.SeedA, 0) << c.reads[0];
+    joiner.Receive("*strelaidisconnect");
+    joiner.Receive("523");
+    EXPECT_FALSE(joiner.s.InMenu) << "the next seed starts the battle after " << c.reads[0];
+    EXPECT_EQ(joiner.s.SeedB, 523);
+  }
+}
+
+TEST(PeerReceiver, ShotFieldsFarOffTheBoardLandNowhere) {
+  // The splitter gives a shot three digits at most; whatever a shot message holds, nothing overflows.
+  for (const char* shot : {"-2147483648/-2147483648", "2147483647/2147483647", "-2147483648/300", "450/-2147483648"}) {
+    Receiving host(Role::Host);
+    host.InBattle(true);
+    const Tmap before = *host.s.OwnMap;
+    PlatformPeerReport report(host.reports);
+    HandlePeerMessage(host.s, {PeerMessage::Kind::Shot, false, shot}, false, host.fx, report);
+    EXPECT_EQ(*host.s.OwnMap, before) << shot;
+    EXPECT_EQ(host.s.ShotResult, kShotMiss) << shot;
+    EXPECT_EQ(host.s.BattleState, kBattleUnderWay) << shot;
+    EXPECT_EQ(host.reports.Failures(), 0u) << shot;
+  }
+}
+
+TEST(PeerReceiver, OfSeveralBattlesInOneReadOnlyTheLastIsPlayed) {
+  std::string cycles;
+  for (int seed = 0; seed < 3000; ++seed) cycles += std::to_string(seed) + ShotAt(1, 1) + "disconnect";
+  Receiving flooded(Role::Joiner);
+  flooded.Receive(cycles + "77" + ShotAt(4, 4));
+  Receiving fair(Role::Joiner);
+  fair.Receive("77" + ShotAt(4, 4));
+  EXPECT_EQ(flooded.Now(), fair.Now());
+  EXPECT_EQ(flooded.fx.waves, fair.fx.waves) << "no sounds of battles never shown";
+  EXPECT_EQ(flooded.s.Random.GeneratorSeed, fair.s.Random.GeneratorSeed);
+}
+
+}  // namespace
