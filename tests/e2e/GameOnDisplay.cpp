@@ -23,17 +23,14 @@ std::optional<std::string> NotBlack(const XwdImage& screen) {
 
 }  // namespace
 
-GameOnDisplay::GameOnDisplay(std::string stem, const std::vector<std::string>& launcher)
+GameOnDisplay::GameOnDisplay(std::string stem, const Start& start)
     : stem_(std::move(stem)), session_(std::make_unique<XvfbSession>()) {
-  const std::string logPath = stem_ + ".game.log";
-  std::filesystem::remove(logPath);
-  std::vector<std::string> argv = launcher;
+  std::filesystem::remove(LogPath());
+  std::vector<std::string> argv = start.launcher;
   argv.push_back(BROADSIDE_GAME_PATH);
-  game_ = std::make_unique<ChildProcess>(
-      argv,
-      std::vector<std::string>{"DISPLAY=" + session_->Display(), "SDL_VIDEODRIVER=x11",
-                               "SDL_AUDIODRIVER=dummy"},
-      logPath);
+  std::vector<std::string> variables{"DISPLAY=" + session_->Display(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"};
+  variables.insert(variables.end(), start.environment.begin(), start.environment.end());
+  game_ = std::make_unique<ChildProcess>(argv, variables, LogPath());
 }
 
 bool GameOnDisplay::WaitForWindow() {

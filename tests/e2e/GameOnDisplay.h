@@ -20,9 +20,14 @@ class GameOnDisplay {
   // Empty when the screen is as wanted, otherwise what is wrong with it.
   using ScreenCheck = std::function<std::optional<std::string>(const XwdImage&)>;
 
-  // Starts the server and the game; `stem` names the game's log and the screenshots. The game is
-  // started through `launcher` when one is given (say, nsenter into another network namespace).
-  explicit GameOnDisplay(std::string stem, const std::vector<std::string>& launcher = {});
+  // How a game is started, beyond the display and sound settings it always gets.
+  struct Start {
+    std::vector<std::string> launcher;     // runs the game, say nsenter into another network namespace
+    std::vector<std::string> environment;  // "NAME=value" on top of those settings
+  };
+
+  // Starts the server and the game; `stem` names the game's log and the screenshots.
+  explicit GameOnDisplay(std::string stem, const Start& start = {});
 
   // Waits until the game's window shows; records a failure when it does not.
   bool WaitForWindow();
@@ -39,6 +44,9 @@ class GameOnDisplay {
   bool WaitForScreen(const std::string& what, const ExpectedScreen& expected, std::chrono::milliseconds timeout);
   // Saves the current screen as <stem>-<label>.png and returns its path.
   std::string SaveScreenshot(const std::string& label) const;
+  pid_t GamePid() const { return game_->Pid(); }
+  // Where the game's stdout and stderr go.
+  std::string LogPath() const { return stem_ + ".game.log"; }
   // The game's wait status once it has ended within `timeout`.
   std::optional<int> WaitForExit(std::chrono::milliseconds timeout) { return game_->WaitForExit(timeout); }
   // Ends the game at once with SIGKILL, by its pid, as a crash or a pulled plug would.

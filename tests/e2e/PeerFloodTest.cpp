@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "tests/e2e/BmpImage.h"
+#include "tests/e2e/ChildProcess.h"
+#include "tests/e2e/GameOnDisplay.h"
+#include "tests/e2e/TempDirectory.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kFloodSeconds = 8;
+constexpr std::uint64_t kTenMegabytes = 10u << 20;
+// The caption bar of a message box, as the 16-bit screen holds it.
+constexpr std::uint16_t kCaptionBar = ToRgb565({10, 36, 106});
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Presents counted by the preloaded counter.
+std::uint64_t Presents(const std::string& counterPath) {
+  std::uint64_t count = 0;
+  std::ifstream in(counterPath, std::ios::binary);
+  in.read(reinterpret_cast<char*>(&count), sizeof(count));
+  return count;
+}
+
+// Seconds of CPU, user and system, that the process has used.
+double CpuSeconds(pid_t pid) {
+  std::istringstream stat(ReadFile("/proc/" + std::to_string(pid) + "/stat"));
+  std::string field;
+  // The name in field 2 has no spaces here; utime and stime are fields 14 and 15.
+  for (int i = 1; i <= 13; ++i) stat >> field;
+  double user = 0, system = 0;
+  stat >> user >> system;
+  return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+bool BoxShown(const XwdImage& screen) {
+  for (int y = 100; y < 500; ++y) {
+    int bar = 0;
+    for (int x = 200; x < 600; ++x) bar += screen.At(x, y) == kCaptionBar;
+    if (bar > 300) return true;
+  }
+  return false;
+}
+
+struct Flood {
+  const char* name;
+  bool gameHosts;    // else the game joins the flooding host, which sends a seed first
+  const char* pattern;
+  bool failing;      // the pattern fits no message: one box opens
+};
+
+void PrintTo(const Flood& flood, std::ostream* os) { *os << flood.name; }
+
+// A hostile peer floods the game on loopback, port 101, as fast as the connection takes the bytes.
+class PeerFlood : public ::testing::TestWithParam<Flood> {
+ protected:
+  void SetUp() override {
+    if (geteuid() != 0) GTEST_SKIP() << "port 101 needs root";
+    if (std::getenv("BROADSIDE_OWN_NETWORK") == nullptr) GTEST_SKIP() << "needs a network namespace of its own";
+  }
+
+  // Waits until the flooder's output holds `line`.
+  bool FlooderSaid(const std::string& line, std::chrono::milliseconds timeout) {
+    const auto deadline = Clock::now() + timeout;
+    while (Clock::now() < deadline) {
+      if (ReadFile(flooderLog_).find(line) != std::string::npos) return true;
+      std::this_thread::sleep_for(20ms);
+    }
+    return false;
+  }
+
+  // Names the logs and screenshots the test leaves behind.
+  std::string stem_ = std::string("PeerFlood.") + GetParam().name;
+  TempDirectory scratch_;
+  std::string counter_ = (scratch_.Path() / "presents").string();
+  std::string flooderLog_ = stem_ + ".flooder.log";
+};
+
+TEST_P(PeerFlood, FramesGoOnAndTheOneBoxClosesAtOnce) {
+  const Flood flood = GetParam();
+  std::filesystem::remove(flooderLog_);
+  GameOnDisplay game(stem_, GameOnDisplay::Start{
+                                .environment = {"LD_PRELOAD=" BROADSIDE_PRESENT_COUNTER_PATH,
+                                                "BROADSIDE_PRESENT_COUNTER=" + counter_}});
+  ASSERT_TRUE(game.WaitForWindow());
+
+  std::optional<ChildProcess> flooder;
+  const std::string seconds = std::to_string(kFloodSeconds);
+  if (flood.gameHosts) {
+    game.ClickAt(200, 80);  // host
+    std::this_thread::sleep_for(500ms);
+    flooder.emplace(std::vector<std::string>{BROADSIDE_FLOOD_PEER_PATH, "join", "101", flood.pattern, seconds},
+                    std::vector<std::string>{}, flooderLog_);
+  } else {
+    flooder.emplace(std::vector<std::string>{BROADSIDE_FLOOD_PEER_PATH, "host", "101", flood.pattern, seconds, "5"},
+                    std::vector<std::string>{}, flooderLog_);
+    ASSERT_TRUE(FlooderSaid("listening", 10s));
+    game.ClickAt(200, 180);  // join: the address prompt opens
+    std::this_thread::sleep_for(500ms);
+    game.Xdotool({"type", "--delay", "20", "127.0.0.1"});
+    game.Xdotool({"key", "Return"});
+  }
+  ASSERT_TRUE(FlooderSaid("flooding", 10s)) << ReadFile(flooderLog_);
+  std::this_thread::sleep_for(1s);
+
+  // Frames and CPU over three seconds of the flood.
+  const auto t0 = Clock::now();
+  const std::uint64_t presents0 = Presents(counter_);
+  const double cpu0 = CpuSeconds(game.GamePid());
+  std::this_thread::sleep_for(3s);
+  const double elapsed = std::chrono::duration<double>(Clock::now() - t0).count();
+  const double fps = static_cast<double>(Presents(counter_) - presents0) / elapsed;
+  const double cores = (CpuSeconds(game.GamePid()) - cpu0) / elapsed;
+  RecordProperty("fps", std::to_string(fps));
+  RecordProperty("cores", std::to_string(cores));
+  EXPECT_GE(fps, 55.0) << flood.name;
+  EXPECT_LT(cores, 0.5) << flood.name;
+
+  if (flood.failing) {
+    ASSERT_TRUE(game.WaitForScreen(
+        "one error box", [](const XwdImage& s) -> std::optional<std::string> {
+          if (BoxShown(s)) return std::nullopt;
+          return "no message box";
+        },
+        2s));
+    // With the box open the game still accepts a second connection, and closes it: the stranger's
+    // sends fail at once instead of filling a queue that nobody reads.
+    const std::string strangerLog = stem_ + ".stranger.log";
+    std::filesystem::remove(strangerLog);
+    ChildProcess stranger({BROADSIDE_FLOOD_PEER_PATH, "join", "101", "letter", "3"}, {}, strangerLog);
+    const std::optional<int> strangerEnd = stranger.WaitForExit(2s);
+    ASSERT_TRUE(strangerEnd) << "the second connection was not closed";
+    EXPECT_NE(ReadFile(strangerLog).find("flood_peer: send"), std::string::npos) << ReadFile(strangerLog);
+    EXPECT_TRUE(BoxShown(game.ReadScreen())) << "still one box, open";
+    game.Xdotool({"key", "Return"});
+    EXPECT_TRUE(game.WaitForScreen(
+        "the box closed at once", [](const XwdImage& s) -> std::optional<std::string> {
+          if (!BoxShown(s)) return std::nullopt;
+          return "the box is still open";
+        },
+        1s));
+    // The flood goes on, and no box comes back in the player's way straight after.
+    for (int i = 0; i < 10; ++i) {
+      std::this_thread::sleep_for(100ms);
+      EXPECT_FALSE(BoxShown(game.ReadScreen())) << "a box came back";
+    }
+  } else {
+    EXPECT_FALSE(BoxShown(game.ReadScreen()));
+  }
+
+  ASSERT_TRUE(flooder->WaitForExit(std::chrono::seconds(kFloodSeconds + 10)));
+  const std::string said = ReadFile(flooderLog_);
+  const std::size_t at = said.find("sent ");
+  ASSERT_NE(at, std::string::npos) << said;
+  EXPECT_GE(std::stoull(said.substr(at + 5)), kTenMegabytes) << "the game took less than 10 MB of the flood";
+  EXPECT_FALSE(game.WaitForExit(0ms)) << "the game ended";
+  EXPECT_LT(std::filesystem::file_size(game.LogPath()), 64u << 10) << "the log stays short";
+}
+
+INSTANTIATE_TEST_SUITE_P(Floods, PeerFlood,
+                         ::testing::Values(Flood{"stars_to_a_joiner", false, "star", false},
+                                           Flood{"random_bytes_to_a_host", true, "random", true},
+                                           Flood{"one_letter_to_a_host", true, "letter", true}),
+                         [](const ::testing::TestParamInfo<Flood>& info) { return std::string(info.param.name); });
+
+}  // namespace
