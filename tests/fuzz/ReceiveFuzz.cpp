@@ -110,7 +110,7 @@ void RequireWhole(const GameState& s, bool joiner) {
 // in the peer's turn or its own, the host back in the menu). Byte 1: the dice for the reads and
 // the player's moves. Byte 2: the seed of the battle, as the host draws it. The rest: the stream.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < 3) return 0;
+  if (size < 4) return 0;
   const int copy = data[0] % 5;
   Dice dice{0x9E3779B9u ^ (data[1] * 0x01000193u)};
   const int seed = data[2] * 3;

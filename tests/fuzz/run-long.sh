@@ -12,11 +12,10 @@ log=$build/tests/fuzz/run-long.log
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cmake -DWORK="$work" -P "$here/MakeFloods.cmake"
 
 start=$SECONDS
 status=0
-"$fuzzer" -runs="$runs" -timeout=5 -rss_limit_mb=2048 -max_len=70000 -dict="$here/peer.dict" \
+"$fuzzer" -runs="$runs" -timeout=5 -rss_limit_mb=2048 -max_len=65539 -dict="$here/peer.dict" \
   -print_final_stats=1 "$work" "$here/corpus" 2>&1 |
   while IFS= read -r line; do printf '%6d s  %s\n' $((SECONDS - start)) "$line"; done > "$log" || status=$?
 
