@@ -1,6 +1,7 @@
 #include "opponents/PeerReceiver.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "opponents/PeerMessages.h"
 

@@ -4,7 +4,6 @@
 // sockets, so the link, the tests and the fuzzer all feed it the same way.
 
 #include <cstddef>
-#include <optional>
 #include <string_view>
 
 #include "battle/BattleEffects.h"
@@ -29,7 +28,7 @@ class PeerReceiver {
 
  private:
   bool AwaitingSeed() const { return role_ == Role::Joiner && s_.ClientInGame == 0; }
-  // Where the last battle that the pending text starts from `from` on begins; a seed begins at `from`.
+  // Where, from `from` on, the pending text starts its last battle; `from` holds a seed that starts one.
   std::size_t LastBattleStart(std::size_t from) const;
 
   GameState& s_;

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/PeerTextReports.h"
 #include "platform/ScreenPoint.h"
 
+class PeerTextReports;
 class TDXDraw;
 class TDXTimer;
 

@@ -1,6 +1,6 @@
 #pragma once
 // The application loop's state: SDL's event subsystems, the attached components, the pointer,
-// the activity flags and the stack of open modal dialogs.
+// the activity flags, the stack of open modal dialogs and the report of a peer's text.
 
 #include <cstdint>
 #include <functional>
@@ -9,6 +9,7 @@
 
 #include "platform/Application.h"
 #include "platform/Dialog.h"
+#include "platform/PeerTextReports.h"
 #include "platform/SdlHandles.h"
 
 struct TApplication::Impl {

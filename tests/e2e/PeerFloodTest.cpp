@@ -23,6 +23,12 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kFloodSeconds = 8;
+// Of one core; the sanitizers make every instruction of the sanitized build dearer.
+#ifdef BROADSIDE_SANITIZED
+constexpr double kMostCores = 1.0;
+#else
+constexpr double kMostCores = 0.5;
+#endif
 constexpr std::uint64_t kTenMegabytes = 10u << 20;
 // The caption bar of a message box, as the 16-bit screen holds it.
 constexpr std::uint16_t kCaptionBar = ToRgb565({10, 36, 106});
@@ -97,9 +103,12 @@ class PeerFlood : public ::testing::TestWithParam<Flood> {
 TEST_P(PeerFlood, FramesGoOnAndTheOneBoxClosesAtOnce) {
   const Flood flood = GetParam();
   std::filesystem::remove(flooderLog_);
-  GameOnDisplay game(stem_, GameOnDisplay::Start{
-                                .environment = {"LD_PRELOAD=" BROADSIDE_PRESENT_COUNTER_PATH,
-                                                "BROADSIDE_PRESENT_COUNTER=" + counter_}});
+  // A sanitized game would refuse a preloaded library ahead of its runtime.
+  const char* asanOptions = std::getenv("ASAN_OPTIONS");
+  const std::string sanitizer = std::string(asanOptions != nullptr ? asanOptions : "") + ":verify_asan_link_order=0";
+  GameOnDisplay game(stem_, GameOnDisplay::Start{.environment = {"LD_PRELOAD=" BROADSIDE_PRESENT_COUNTER_PATH,
+                                                                 "BROADSIDE_PRESENT_COUNTER=" + counter_,
+                                                                 "ASAN_OPTIONS=" + sanitizer}});
   ASSERT_TRUE(game.WaitForWindow());
 
   std::optional<ChildProcess> flooder;
@@ -132,7 +141,7 @@ TEST_P(PeerFlood, FramesGoOnAndTheOneBoxClosesAtOnce) {
   RecordProperty("fps", std::to_string(fps));
   RecordProperty("cores", std::to_string(cores));
   EXPECT_GE(fps, 55.0) << flood.name;
-  EXPECT_LT(cores, 0.5) << flood.name;
+  EXPECT_LT(cores, kMostCores) << flood.name;
 
   if (flood.failing) {
     ASSERT_TRUE(game.WaitForScreen(

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Application.h"
+#include "platform/PeerTextReports.h"
 #include "platform/PlatformError.h"
 #include "platform/TDXDraw.h"
 #include "platform/TDXTimer.h"
