@@ -18,7 +18,9 @@ struct Split {
   bool operator==(const Split&) const = default;
 };
 
-void PrintTo(const Split& m, std::ostream* os) { *os << static_cast<int>(m.kind) << ":" << m.text << (m.cut ? "(cut)" : ""); }
+void PrintTo(const Split& m, std::ostream* os) {
+  *os << static_cast<int>(m.kind) << ":" << m.text << (m.cut ? "(cut)" : "");
+}
 
 // Feeds the chunks in turn, taking every whole message after each, as the receiver does.
 // The seed is awaited until the first Digits message arrives.

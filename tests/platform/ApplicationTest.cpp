@@ -170,7 +170,8 @@ TEST_F(ApplicationTest, OtherErrorsAreStillReportedWhereTheyHappen) {
   FailingClient socket(app);
   socket.onPoll = [&] { app.PeerText().NotAnInteger("abc"); };
   app.ProcessMessages();
-  EXPECT_EQ(reports, (std::vector<std::string>{"Asynchronous socket error 10053", "'abc' is not a valid integer value"}));
+  EXPECT_EQ(reports,
+            (std::vector<std::string>{"Asynchronous socket error 10053", "'abc' is not a valid integer value"}));
 }
 
 TEST(ApplicationDialogs, HeadlessBoxReturnsAtOnce) {
