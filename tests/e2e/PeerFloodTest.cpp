@@ -106,9 +106,11 @@ TEST_P(PeerFlood, FramesGoOnAndTheOneBoxClosesAtOnce) {
   // A sanitized game would refuse a preloaded library ahead of its runtime.
   const char* asanOptions = std::getenv("ASAN_OPTIONS");
   const std::string sanitizer = std::string(asanOptions != nullptr ? asanOptions : "") + ":verify_asan_link_order=0";
-  GameOnDisplay game(stem_, GameOnDisplay::Start{.environment = {"LD_PRELOAD=" BROADSIDE_PRESENT_COUNTER_PATH,
-                                                                 "BROADSIDE_PRESENT_COUNTER=" + counter_,
-                                                                 "ASAN_OPTIONS=" + sanitizer}});
+  const GameOnDisplay::Start start{
+      .launcher = {},
+      .environment = {"LD_PRELOAD=" BROADSIDE_PRESENT_COUNTER_PATH, "BROADSIDE_PRESENT_COUNTER=" + counter_,
+                      "ASAN_OPTIONS=" + sanitizer}};
+  GameOnDisplay game(stem_, start);
   ASSERT_TRUE(game.WaitForWindow());
 
   std::optional<ChildProcess> flooder;

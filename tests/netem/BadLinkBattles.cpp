@@ -94,9 +94,9 @@ class BadLink : public ::testing::Test {
     if (hostNet.empty() || joinerNet.empty() || hostAddress.empty()) {
       GTEST_SKIP() << "needs the link that tests/netem/run.sh builds";
     }
-    host = std::make_unique<GameOnDisplay>("netem.host", GameOnDisplay::Start{{"nsenter", "-t", hostNet, "-n", "--"}});
+    host = std::make_unique<GameOnDisplay>("netem.host", GameOnDisplay::Start{{"nsenter", "-t", hostNet, "-n", "--"}, {}});
     joiner = std::make_unique<GameOnDisplay>("netem.joiner",
-                                             GameOnDisplay::Start{{"nsenter", "-t", joinerNet, "-n", "--"}});
+                                             GameOnDisplay::Start{{"nsenter", "-t", joinerNet, "-n", "--"}, {}});
     ASSERT_TRUE(host->WaitForWindow());
     ASSERT_TRUE(joiner->WaitForWindow());
   }
