@@ -33,11 +33,13 @@ std::vector<GeneratedFile> GenerateAssets() {
   picture("Add", MakeUpperBand(font));
   picture("KnCNG", MakeButton(font, 201, 65, "Host game"));
   picture("KnJNG", MakeButton(font, 201, 65, "Join game"));
+  // The number is appended to the letter: a literal plus a temporary string inserts at its front
+  // instead, which g++ 12 at -O3 takes for an overlapping copy.
   for (int frame = 0; frame < 15; ++frame) {
-    picture("D" + std::to_string(frame + 1), MakeWreck(frame));
+    picture(std::string("D").append(std::to_string(frame + 1)), MakeWreck(frame));
   }
   for (int frame = 0; frame < 8; ++frame) {
-    picture("N" + std::to_string(frame + 1), MakeShipPart(frame));
+    picture(std::string("N").append(std::to_string(frame + 1)), MakeShipPart(frame));
   }
   sound("Boom", MakeExplosion());
   sound("Bulk", MakeSplash());

@@ -136,7 +136,7 @@ TEST(ArtworkTest, ShipPartRisesUpToThreePixelsOnTheSwellAndBack) {
   std::vector<int> tops;
   std::vector<Bitmap> frames;
   for (int frame = 1; frame <= 8; ++frame) {
-    frames.push_back(Picture("N" + std::to_string(frame)));
+    frames.push_back(Picture(std::string("N").append(std::to_string(frame))));
     tops.push_back(TopRow(frames.back(), key));
   }
   EXPECT_TRUE(std::is_sorted(tops.rbegin(), tops.rend())) << "the ship rises from N1 to N8";
@@ -151,7 +151,7 @@ TEST(ArtworkTest, EveryHitFrameBurnsAndNoTwoNeighboursMatch) {
   std::vector<Bitmap> frames;
   for (int frame = 1; frame <= 15; ++frame) {
     SCOPED_TRACE(frame);
-    frames.push_back(Picture("D" + std::to_string(frame)));
+    frames.push_back(Picture(std::string("D").append(std::to_string(frame))));
     const int flames = static_cast<int>(std::count_if(frames.back().pixels.begin(), frames.back().pixels.end(),
                                                       [](Pixel p) { return p.r > 200 && p.g > 60 && p.b < 120; }));
     EXPECT_GT(flames, 40);

@@ -39,10 +39,10 @@ std::vector<ExpectedPicture> ExpectedPictures() {
       {"KnJNG", 201, 65, true, kWhite, true},
   };
   for (int frame = 1; frame <= 15; ++frame) {
-    pictures.push_back({"D" + std::to_string(frame), 30, 40, true, kPink, false});
+    pictures.push_back({std::string("D").append(std::to_string(frame)), 30, 40, true, kPink, false});
   }
   for (int frame = 1; frame <= 8; ++frame) {
-    pictures.push_back({"N" + std::to_string(frame), 30, 40, true, kPink, false});
+    pictures.push_back({std::string("N").append(std::to_string(frame)), 30, 40, true, kPink, false});
   }
   return pictures;
 }

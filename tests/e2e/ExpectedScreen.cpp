@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <sstream>
 
 namespace {
 
@@ -57,20 +58,19 @@ std::optional<std::string> ExpectedScreen::Mismatch(const XwdImage& screen) cons
            std::to_string(screen.Height()) + ", not 800x600";
   }
   int wrong = 0;
-  std::string first;
+  std::ostringstream first;
   for (int y = area_.y; y < area_.y + area_.height; ++y) {
     for (int x = area_.x; x < area_.x + area_.width; ++x) {
       const std::optional<std::uint16_t>& expected =
           pixels_[static_cast<std::size_t>(y - area_.y) * area_.width + (x - area_.x)];
       if (!expected || *expected == screen.At(x, y)) continue;
       if (wrong++ == 0) {
-        first = "(" + std::to_string(x) + ", " + std::to_string(y) + ") is " +
-                Hex(screen.At(x, y)) + ", expected " + Hex(*expected);
+        first << "(" << x << ", " << y << ") is " << Hex(screen.At(x, y)) << ", expected " << Hex(*expected);
       }
     }
   }
   if (wrong == 0) return std::nullopt;
-  return std::to_string(wrong) + " pixels differ, first " + first;
+  return std::to_string(wrong) + " pixels differ, first " + first.str();
 }
 
 bool AnyPixelEquals(const XwdImage& screen, Rect area, std::uint16_t value) {

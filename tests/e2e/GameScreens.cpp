@@ -76,7 +76,9 @@ OpponentCell::OpponentCell(Artwork& artwork, int column, int row)
       sea_({kSeaX + 30 * (column - 1), kSeaY + 30 * (row - 1), 30, 20}) {
   sea_.Draw(artwork.Picture("Sea"), kSeaX, kSeaY);
   std::vector<std::string> markNames{"Ukaz"};
-  for (int frame = 1; frame <= 15; ++frame) markNames.push_back("D" + std::to_string(frame));
+  for (int frame = 1; frame <= 15; ++frame) {
+    markNames.push_back(std::string("D").append(std::to_string(frame)));
+  }
   // Cell pictures are 10 rows taller than a cell and start that much above it.
   const int pictureX = kSeaX + 30 * (column - 1);
   const int pictureY = kSeaY - 10 + 30 * (row - 1);

@@ -56,7 +56,7 @@ XvfbSession::XvfbSession() {
   }
   close(pipeFds[1]);
   try {
-    display_ = ":" + ReadDisplayNumber(pipeFds[0], logPath);
+    display_ = std::string(":").append(ReadDisplayNumber(pipeFds[0], logPath));
   } catch (...) {
     close(pipeFds[0]);
     throw;
