@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the game.
+# Installs what is missing, builds the game alone (its generator and pictures, not the tests or the
+# benchmarks), and starts it.
 source "$(dirname "$0")/scripts/setup.sh"
-install_missing
-build "$BUILD_DIR"
+install_missing "${GAME_PACKAGES[@]}"
+# A first configure leaves the tests out, whose packages play.sh does not install; a build folder
+# that test.sh configured keeps its settings.
+if [ -f "$BUILD_DIR/CMakeCache.txt" ]; then
+  configure "$BUILD_DIR"
+else
+  configure "$BUILD_DIR" -DBROADSIDE_TESTS=OFF -DBROADSIDE_BENCH=OFF
+fi
+cmake --build "$BUILD_DIR" --target broadside
 
 # Port 101 is privileged: let the game bind it without running as root.
 if as_root setcap cap_net_bind_service=+ep "$BUILD_DIR/broadside" 2>/dev/null; then

@@ -1,14 +1,26 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: once as built, once more under
-# AddressSanitizer and UndefinedBehaviorSanitizer (leaks at exit included).
+# Installs what is missing, then builds and tests three ways: a Release build with g++ as a
+# packager makes it, running every test (the package test packs this build); a Release build with
+# clang++, running the unit tests; and a build under AddressSanitizer and UndefinedBehaviorSanitizer
+# (leaks at exit included), running every test again. Warnings are errors in all three.
 source "$(dirname "$0")/scripts/setup.sh"
-install_missing
+install_missing "${GAME_PACKAGES[@]}" "${PACKAGES[@]}"
 
-build "$BUILD_DIR"
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)"
+# The end-to-end tests mostly wait on the game's clock: two slots beyond the cores keep them busy.
+JOBS=$(($(nproc) + 2))
+STRICT=(-DBROADSIDE_WERROR=ON -DBROADSIDE_TESTS=ON)
+
+build "$BUILD_DIR" "${STRICT[@]}" -DCMAKE_BUILD_TYPE=Release -DBROADSIDE_BENCH=ON -DBROADSIDE_FUZZ=ON
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS"
+
+CLANG_DIR="$ROOT_DIR/build-clang"
+build "$CLANG_DIR" "${STRICT[@]}" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
+  -DBROADSIDE_BENCH=OFF -DBROADSIDE_FUZZ=OFF
+ctest --test-dir "$CLANG_DIR" --output-on-failure -j "$JOBS" -L unit
 
 SANITIZED_DIR="$ROOT_DIR/build-sanitized"
-build "$SANITIZED_DIR" -DBROADSIDE_SANITIZE=ON -DBROADSIDE_BENCH=OFF
+build "$SANITIZED_DIR" "${STRICT[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBROADSIDE_SANITIZE=ON \
+  -DBROADSIDE_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS="suppressions=$ROOT_DIR/tests/leaks.supp:print_suppressions=0" \
-  ctest --test-dir "$SANITIZED_DIR" --output-on-failure -j "$(nproc)"
+  ctest --test-dir "$SANITIZED_DIR" --output-on-failure -j "$JOBS"

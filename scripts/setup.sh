@@ -6,11 +6,15 @@ set -euo pipefail
 ROOT_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR="$ROOT_DIR/build"
 
-PACKAGES=(
+# What building and running the game needs.
+GAME_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libfreetype-dev fonts-dejavu-core
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool imagemagick libcap2-bin clang libclang-rt-14-dev iproute2 util-linux
+  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libfreetype-dev fonts-dejavu-core libcap2-bin
+)
+# What the tests, the benchmarks and the package check need besides.
+PACKAGES=(
+  libgtest-dev libgmock-dev libbenchmark-dev lintian
+  xvfb xdotool imagemagick clang libclang-rt-14-dev iproute2 util-linux
   vde2 nftables iputils-ping
 )
 
@@ -18,9 +22,10 @@ as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# install_missing PACKAGE...
 install_missing() {
   local missing=()
-  for p in "${PACKAGES[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   if [ ${#missing[@]} -gt 0 ]; then
@@ -30,10 +35,15 @@ install_missing() {
   fi
 }
 
-# build DIR [CMAKE OPTIONS...]
-build() {
+# configure DIR [CMAKE OPTIONS...]
+configure() {
   local dir=$1
   shift
   cmake -S "$ROOT_DIR" -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir"
+}
+
+# build DIR [CMAKE OPTIONS...]: configures and builds everything.
+build() {
+  configure "$@"
+  cmake --build "$1"
 }
