@@ -10,17 +10,20 @@ install_missing "${GAME_PACKAGES[@]}" "${PACKAGES[@]}"
 JOBS=$(($(nproc) + 2))
 STRICT=(-DBROADSIDE_WERROR=ON -DBROADSIDE_TESTS=ON)
 
-build "$BUILD_DIR" "${STRICT[@]}" -DCMAKE_BUILD_TYPE=Release -DBROADSIDE_BENCH=ON -DBROADSIDE_FUZZ=ON
+# build/ compiles file by file, as a packager's build does, so a missing include shows there; the
+# other two compile their files in batches (unity builds), which takes half the time.
+build "$BUILD_DIR" "${STRICT[@]}" -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=OFF \
+  -DBROADSIDE_BENCH=ON -DBROADSIDE_FUZZ=ON
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS"
 
 CLANG_DIR="$ROOT_DIR/build-clang"
-build "$CLANG_DIR" "${STRICT[@]}" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
-  -DBROADSIDE_BENCH=OFF -DBROADSIDE_FUZZ=OFF
+build "$CLANG_DIR" "${STRICT[@]}" -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON \
+  -DCMAKE_CXX_COMPILER=clang++ -DBROADSIDE_BENCH=OFF -DBROADSIDE_FUZZ=OFF
 ctest --test-dir "$CLANG_DIR" --output-on-failure -j "$JOBS" -L unit
 
 SANITIZED_DIR="$ROOT_DIR/build-sanitized"
-build "$SANITIZED_DIR" "${STRICT[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBROADSIDE_SANITIZE=ON \
-  -DBROADSIDE_BENCH=OFF
+build "$SANITIZED_DIR" "${STRICT[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON \
+  -DBROADSIDE_SANITIZE=ON -DBROADSIDE_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS="suppressions=$ROOT_DIR/tests/leaks.supp:print_suppressions=0" \
   ctest --test-dir "$SANITIZED_DIR" --output-on-failure -j "$JOBS"

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds kPollPeriod{20};
+constexpr std::chrono::milliseconds kScreenPollPeriod{20};
 constexpr std::chrono::seconds kWindowTimeout{20};
 
 // Xvfb's screen stays black until the game's window maps and draws its first frame.
@@ -60,7 +60,7 @@ bool GameOnDisplay::WaitForScreen(const std::string& what, const ScreenCheck& ch
       break;
     }
     if (std::chrono::steady_clock::now() >= deadline) break;
-    std::this_thread::sleep_for(kPollPeriod);
+    std::this_thread::sleep_for(kScreenPollPeriod);
   }
   ADD_FAILURE() << "waiting up to " << timeout.count() << " ms for " << what << ": " << *complaint
                 << "\n  screen saved as " << SaveScreenshot("failure");

@@ -7,11 +7,11 @@
 
 namespace {
 
-constexpr std::uint16_t kBackground = 0x1234;
+constexpr std::uint16_t kDialogBackground = 0x1234;
 
 class DialogTest : public ::testing::Test {
  protected:
-  DialogTest() { surface.Fill(kBackground); }
+  DialogTest() { surface.Fill(kDialogBackground); }
   Dialog Query(std::string value = "127.0.0.1") {
     return Dialog::Query(surface, "Join a network game", "Host address:", std::move(value));
   }
@@ -128,9 +128,9 @@ TEST_F(DialogTest, PaintsAPanelWithTextAndABlinkingCaretAndLeavesTheRest) {
   Click(d, d.EditBox().Centre());
   d.Paint(surface, 0);
   const DialogRect panel = d.Panel();
-  EXPECT_EQ(surface.Pixel(panel.x - 1, panel.y + 10), kBackground);
-  EXPECT_EQ(surface.Pixel(0, 0), kBackground);
-  EXPECT_NE(surface.Pixel(panel.x + panel.w / 2, panel.y + panel.h - 3), kBackground);
+  EXPECT_EQ(surface.Pixel(panel.x - 1, panel.y + 10), kDialogBackground);
+  EXPECT_EQ(surface.Pixel(0, 0), kDialogBackground);
+  EXPECT_NE(surface.Pixel(panel.x + panel.w / 2, panel.y + panel.h - 3), kDialogBackground);
 
   // Dark text pixels inside the edit box, and the caret column right of the text.
   const DialogRect edit = d.EditBox();

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::uint16_t kBackground = 0x1234;
+constexpr std::uint16_t kSurfaceBackground = 0x1234;
 
 // Every red and green value, and blue values spread over the range, through SDL's own conversion.
 TEST(Rgb565, MatchesTheBlittersConversion) {
@@ -38,9 +38,9 @@ TEST(DirectDrawSurface, FillsAndReadsBackAndIsZeroOutside) {
   TDirectDrawSurface surface(800, 600);
   EXPECT_EQ(surface.Width(), 800);
   EXPECT_EQ(surface.Height(), 600);
-  surface.Fill(kBackground);
-  EXPECT_EQ(surface.Pixel(0, 0), kBackground);
-  EXPECT_EQ(surface.Pixel(799, 599), kBackground);
+  surface.Fill(kSurfaceBackground);
+  EXPECT_EQ(surface.Pixel(0, 0), kSurfaceBackground);
+  EXPECT_EQ(surface.Pixel(799, 599), kSurfaceBackground);
   EXPECT_EQ(surface.Pixel(800, 0), 0);
   EXPECT_EQ(surface.Pixel(0, 600), 0);
   EXPECT_EQ(surface.Pixel(-1, 5), 0);
@@ -68,7 +68,7 @@ Written Scan(const TDirectDrawSurface& s, std::uint16_t ink) {
 
 class CanvasTest : public ::testing::Test {
  protected:
-  CanvasTest() { surface.Fill(kBackground); }
+  CanvasTest() { surface.Fill(kSurfaceBackground); }
   TDirectDrawSurface surface{200, 100};
 };
 
@@ -87,7 +87,7 @@ TEST_F(CanvasTest, ClearBrushWritesOnlyTheGlyphs) {
   // Everything that is not ink kept the background, inside the text's box as well.
   int untouched = 0;
   for (int y = 0; y < surface.Height(); ++y)
-    for (int x = 0; x < surface.Width(); ++x) untouched += surface.Pixel(x, y) == kBackground ? 1 : 0;
+    for (int x = 0; x < surface.Width(); ++x) untouched += surface.Pixel(x, y) == kSurfaceBackground ? 1 : 0;
   EXPECT_EQ(untouched + w.inked, surface.Width() * surface.Height());
 }
 
@@ -108,7 +108,7 @@ TEST_F(CanvasTest, SolidBrushFillsTheTextBox) {
   canvas.Font.Size = 10;
   canvas.TextOut(20, 20, "W");
   EXPECT_EQ(surface.Pixel(20, 20), 0xFFFF);
-  EXPECT_EQ(surface.Pixel(19, 20), kBackground);
+  EXPECT_EQ(surface.Pixel(19, 20), kSurfaceBackground);
 }
 
 TEST_F(CanvasTest, BiggerSizeWritesTallerText) {
@@ -117,7 +117,7 @@ TEST_F(CanvasTest, BiggerSizeWritesTallerText) {
   canvas.Font.Size = 10;
   canvas.TextOut(0, 0, "H");
   const Written small = Scan(surface, 0x0000);
-  surface.Fill(kBackground);
+  surface.Fill(kSurfaceBackground);
   canvas.Font.Size = 20;
   canvas.TextOut(0, 0, "H");
   const Written big = Scan(surface, 0x0000);
@@ -133,10 +133,10 @@ TEST_F(CanvasTest, RepeatedAndChangingTextsDrawTheSame) {
   for (int x = 0; x < 200; ++x) first.push_back(surface.Pixel(x, 12));
   // More distinct texts than the renderings kept, then the first one again.
   for (int i = 0; i < 400; ++i) {
-    surface.Fill(kBackground);
+    surface.Fill(kSurfaceBackground);
     canvas.TextOut(5, 5, "fps:" + std::to_string(i));
   }
-  surface.Fill(kBackground);
+  surface.Fill(kSurfaceBackground);
   canvas.TextOut(5, 5, "fps:59");
   for (int x = 0; x < 200; ++x) ASSERT_EQ(surface.Pixel(x, 12), first[static_cast<std::size_t>(x)]) << x;
 }
@@ -146,7 +146,7 @@ TEST_F(CanvasTest, EmptyTextAndTextOffTheSurfaceAreHarmless) {
   canvas.TextOut(10, 10, "");
   canvas.TextOut(-500, -500, "gone");
   canvas.TextOut(195, 95, "edge");
-  EXPECT_EQ(surface.Pixel(10, 10), kBackground);
+  EXPECT_EQ(surface.Pixel(10, 10), kSurfaceBackground);
 }
 
 }  // namespace
