@@ -2,7 +2,15 @@
 # Runs a test program in a network namespace of its own when it can (root, unshare), with its
 # loopback up, so a test that hosts on port 101 owns that port: a game hosting elsewhere on the
 # machine cannot break it, and it cannot break that game. BROADSIDE_OWN_NETWORK=1 tells the test.
-if [ "$(id -u)" -eq 0 ] && unshare --net true 2>/dev/null; then
-  exec unshare --net -- sh -c 'ip link set lo up && BROADSIDE_OWN_NETWORK=1 exec "$@"' own-network "$@"
+# X servers there cannot see the machine's display numbers, so they all take :0; private X socket
+# and keymap folders keep them from replacing the machine's own :0 socket and from compiling over
+# each other's keymap files.
+if [ "$(id -u)" -eq 0 ] && unshare --net --mount true 2>/dev/null; then
+  mkdir -p /tmp/.X11-unix /var/lib/xkb
+  exec unshare --net --mount -- sh -c '
+    ip link set lo up &&
+      mount -t tmpfs -o mode=1777 own-x11 /tmp/.X11-unix &&
+      mount -t tmpfs -o mode=755 own-xkb /var/lib/xkb &&
+      BROADSIDE_OWN_NETWORK=1 exec "$@"' own-network "$@"
 fi
 exec "$@"
