@@ -63,7 +63,9 @@ TEST_F(DialogTest, EditLineHoldsAtMost255Characters) {
   Dialog wide = Query(std::string(254, 'a'));
   Click(wide, wide.EditBox().Centre());
   wide.Text("\xC3\xA9\xC3\xA9");  // two characters of two bytes: only the first fits
-  EXPECT_EQ(wide.Value(), std::string(254, 'a') + "\xC3\xA9");
+  std::string firstFits(254, 'a');
+  firstFits += "\xC3\xA9";
+  EXPECT_EQ(wide.Value(), firstFits);
 }
 
 TEST_F(DialogTest, EnterAnswersOkAndEscapeCancels) {
