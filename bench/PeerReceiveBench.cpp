@@ -111,7 +111,7 @@ BENCHMARK_CAPTURE(BM_Receive, turns_to_a_joiner_waiting, Setup::Joiner, "5discon
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Receive, bad_seeds_to_a_joiner_waiting, Setup::Joiner, "5disconnect" + Repeat("x*x"))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Receive, turns_and_leaves_to_a_joiner, Setup::Joiner, "5" + Repeat("*strelaidisconnect"))
+BENCHMARK_CAPTURE(BM_Receive, turns_and_leaves_to_a_joiner, Setup::Joiner, std::string("5").append(Repeat("*strelaidisconnect")))
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

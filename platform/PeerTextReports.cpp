@@ -22,7 +22,8 @@ void PeerTextReports::Tick(Clock::time_point now) {
   now_ = now;
   if (now < secondEnds_) return;
   if (leftOut_ > 0) {
-    const std::string summary = "(" + std::to_string(leftOut_) + " more lines about the peer's text left out)\n";
+    const std::string summary =
+        std::string("(").append(std::to_string(leftOut_)).append(" more lines about the peer's text left out)\n");
     log_.write(summary.data(), static_cast<std::streamsize>(summary.size()));
     leftOutBefore_ += leftOut_;
     leftOut_ = 0;

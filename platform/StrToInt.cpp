@@ -25,5 +25,6 @@ bool TryStrToInt(std::string_view text, int& value) {
 }
 
 std::string NotAValidIntegerText(std::string_view text) {
-  return "'" + std::string(text) + "' is not a valid integer value";
+  // Appended, not prepended: g++ 12 at -O3 takes a literal put in front for an overlapping copy.
+  return std::string("'").append(text).append("' is not a valid integer value");
 }

@@ -27,7 +27,7 @@ GameOnDisplay::GameOnDisplay(std::string stem, const Start& start)
     : stem_(std::move(stem)), session_(std::make_unique<XvfbSession>()) {
   std::filesystem::remove(LogPath());
   std::vector<std::string> argv = start.launcher;
-  argv.push_back(BROADSIDE_GAME_PATH);
+  argv.emplace_back(BROADSIDE_GAME_PATH);
   std::vector<std::string> variables{"DISPLAY=" + session_->Display(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"};
   variables.insert(variables.end(), start.environment.begin(), start.environment.end());
   game_ = std::make_unique<ChildProcess>(argv, variables, LogPath());

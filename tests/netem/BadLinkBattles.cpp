@@ -52,7 +52,9 @@ struct Cell {
   int ClickY() const { return 250 + 30 * (row - 1) + 15; }
 };
 
-std::string Name(Cell cell) { return "(" + std::to_string(cell.column) + ", " + std::to_string(cell.row) + ")"; }
+std::string Name(Cell cell) {
+  return std::string("(").append(std::to_string(cell.column)).append(", ").append(std::to_string(cell.row)).append(")");
+}
 
 // What the shooter's view of the opponent's board should show for the opponent's own board.
 CellLook SeenFromAcross(CellLook own) { return own == CellLook::Ship ? CellLook::Sea : own; }

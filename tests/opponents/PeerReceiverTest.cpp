@@ -112,7 +112,7 @@ TEST(PeerReceiver, FairStreamsGiveTheSameGameWhereverTheReadsAreCut) {
     std::set<std::size_t> ambiguous;
   } cases[] = {
       {Role::Joiner, false, "523450/300*strelai", {1, 2}},
-      {Role::Joiner, false, "7" + ShotAt(2, 2) + ShotAt(3, 3) + "*strelaidisconnect" + "88" + ShotAt(1, 1),
+      {Role::Joiner, false, std::string("7").append(ShotAt(2, 2)) + ShotAt(3, 3) + "*strelaidisconnect" + "88" + ShotAt(1, 1),
        {2, 3, 34, 36}},
       {Role::Host, true, ShotAt(1, 1) + ShotAt(5, 5) + "*strelai" + "disconnect", {}},
   };

@@ -29,7 +29,7 @@ class PeerTextReportsTest : public ::testing::Test {
 };
 
 TEST_F(PeerTextReportsTest, AFloodAsksForOneBoxAndWritesAFewLines) {
-  for (int i = 0; i < 100000; ++i) reports.NotAnInteger("x" + std::to_string(i % 10));
+  for (int i = 0; i < 100000; ++i) reports.NotAnInteger(std::string("x").append(std::to_string(i % 10)));
   EXPECT_EQ(reports.Failures(), 100000u);
   EXPECT_EQ(reports.TakeBox(), "'x0' is not a valid integer value");
   EXPECT_FALSE(reports.TakeBox()) << "one box at a time";
