@@ -7,8 +7,6 @@ namespace {
 
 constexpr Rect kOwnBoard{50, 242, 301, 311};
 constexpr Rect kFleetCounters{640, 66, 24, 96};
-constexpr int kSeaX = 450;
-constexpr int kSeaY = 252;
 
 }  // namespace
 
@@ -38,7 +36,7 @@ ExpectedScreen ExpectedBattleStart(Artwork& artwork) {
   screen.Draw(artwork.Picture("Pesok"), 0, 0);
   screen.Draw(artwork.Picture("Add"), 0, 0);
   screen.Ignore(kOwnBoard);
-  screen.Draw(artwork.Picture("Sea"), kSeaX, kSeaY);
+  screen.Draw(artwork.Picture("Sea"), kEnemySeaX, kSeaY);
   screen.DrawKeyed(artwork.Picture("ShipOst"), 550, 60, kWhiteKey);
   screen.Ignore(kFleetCounters);
   screen.Ignore(kFrameRateText);
@@ -73,14 +71,14 @@ void DrawPointer(ExpectedScreen& screen, Artwork& artwork, int x, int y) {
 OpponentCell::OpponentCell(Artwork& artwork, int column, int row)
     : column_(column),
       row_(row),
-      sea_({kSeaX + 30 * (column - 1), kSeaY + 30 * (row - 1), 30, 20}) {
-  sea_.Draw(artwork.Picture("Sea"), kSeaX, kSeaY);
+      sea_({kEnemySeaX + 30 * (column - 1), kSeaY + 30 * (row - 1), 30, 20}) {
+  sea_.Draw(artwork.Picture("Sea"), kEnemySeaX, kSeaY);
   std::vector<std::string> markNames{"Ukaz"};
   for (int frame = 1; frame <= 15; ++frame) {
     markNames.push_back(std::string("D").append(std::to_string(frame)));
   }
   // Cell pictures are 10 rows taller than a cell and start that much above it.
-  const int pictureX = kSeaX + 30 * (column - 1);
+  const int pictureX = kEnemySeaX + 30 * (column - 1);
   const int pictureY = kSeaY - 10 + 30 * (row - 1);
   for (const std::string& name : markNames) {
     ExpectedScreen mark = sea_;

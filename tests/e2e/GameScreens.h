@@ -8,6 +8,11 @@
 #include "tests/e2e/Artwork.h"
 #include "tests/e2e/ExpectedScreen.h"
 
+// Where the sea picture of each board lies on the screen.
+inline constexpr int kOwnSeaX = 50;
+inline constexpr int kEnemySeaX = 450;
+inline constexpr int kSeaY = 252;
+
 // The frame-rate line; its digits vary, so checks skip it.
 inline constexpr Rect kFrameRateText{50, 570, 100, 18};
 // "Connect is installed!", written while a peer is connected.

@@ -4,8 +4,12 @@
 
 BoardOnScreen::BoardOnScreen(Artwork& artwork, int seaX) {
   std::vector<std::pair<CellLook, std::string>> pictures{{CellLook::Miss, "Ukaz"}};
-  for (int frame = 1; frame <= 8; ++frame) pictures.emplace_back(CellLook::Ship, std::string("N").append(std::to_string(frame)));
-  for (int frame = 1; frame <= 15; ++frame) pictures.emplace_back(CellLook::Hit, std::string("D").append(std::to_string(frame)));
+  for (int frame = 1; frame <= 8; ++frame) {
+    pictures.emplace_back(CellLook::Ship, std::string("N").append(std::to_string(frame)));
+  }
+  for (int frame = 1; frame <= 15; ++frame) {
+    pictures.emplace_back(CellLook::Hit, std::string("D").append(std::to_string(frame)));
+  }
   for (int column = 1; column <= 10; ++column) {
     for (int row = 1; row <= 10; ++row) {
       const int x = seaX + 30 * (column - 1);

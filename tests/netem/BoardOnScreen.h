@@ -7,14 +7,10 @@
 
 #include "tests/e2e/Artwork.h"
 #include "tests/e2e/ExpectedScreen.h"
+#include "tests/e2e/GameScreens.h"
 #include "tests/e2e/XwdImage.h"
 
 enum class CellLook { Sea, Ship, Miss, Hit, Unknown };
-
-// Where the sea picture of each board lies on the screen.
-inline constexpr int kOwnSeaX = 50;
-inline constexpr int kEnemySeaX = 450;
-inline constexpr int kSeaY = 252;
 
 // Columns and rows 1 to 10, as the game counts them; [column - 1][row - 1].
 using BoardLooks = std::array<std::array<CellLook, 10>, 10>;
