@@ -11,8 +11,10 @@
 
 namespace {
 
-// How long an idle pass (no frame presented) waits for an event before polling sockets again.
+// How long an idle pass (no frame presented) waits for an event before polling sockets again:
+// briefly while frames may come, longer while the game is inactive and draws nothing.
 constexpr int kIdleWaitMs = 5;
+constexpr int kInactiveWaitMs = 25;
 constexpr const char* kDialogCaption = "Broadside";
 
 template <typename T>
@@ -63,8 +65,14 @@ void TApplication::Impl::HandleEvent(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_SHOWN:
+          shown = true;
+          break;
         case SDL_WINDOWEVENT_EXPOSED:
           shown = true;
+          if (display != nullptr && display->Initialized()) display->impl().Redraw();
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          if (display != nullptr && display->Initialized()) display->impl().Redraw();
           break;
         case SDL_WINDOWEVENT_HIDDEN:
           shown = false;
@@ -213,7 +221,7 @@ void TApplication::ProcessMessages() {
   d.flipsAtLastPass = d.flips;
   d.peerText.Tick(Clock::now());
   SDL_Event e;
-  if (idle && SDL_WaitEventTimeout(&e, kIdleWaitMs) == 1) d.HandleEvent(e);
+  if (idle && SDL_WaitEventTimeout(&e, d.Active() ? kIdleWaitMs : kInactiveWaitMs) == 1) d.HandleEvent(e);
   while (SDL_PollEvent(&e) == 1) d.HandleEvent(e);
   // Handlers may attach or detach components: walk copies, skipping what has gone meanwhile.
   for (LoopClient* client : std::vector<LoopClient*>(d.clients)) {

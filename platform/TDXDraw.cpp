@@ -1,17 +1,66 @@
 #include "platform/TDXDraw.h"
 
-#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <thread>
 
 #include "platform/ApplicationImpl.h"
+#include "platform/FullScreenWindow.h"
+#include "platform/GpuPresenter.h"
 #include "platform/PlatformError.h"
+#include "platform/PresenterChoice.h"
+#include "platform/SoftwarePresenter.h"
 #include "platform/SurfaceImpl.h"
 #include "platform/TDXDrawImpl.h"
 
 namespace {
+
 constexpr int kFallbackRefreshHz = 60;
+
+// Whether to try the GPU, and why when not.
+bool WantGpu(const std::optional<PresenterKind>& forced, std::string& why) {
+  if (forced) {
+    why = std::string("as ") + kPresenterVariable + " says";
+    return *forced == PresenterKind::Gpu;
+  }
+  if (HeadlessVideoDriver()) {
+    why = "headless video driver";
+    return false;
+  }
+  if (!HasGpuDevice("/dev")) {
+    why = "no GPU device in /dev";
+    return false;
+  }
+  // A probe that finds Mesa's llvmpipe is given up; it must not leave a thread per core behind.
+  setenv("LP_NUM_THREADS", "0", 0);
+  return true;
+}
+
+// The GPU's presenter, unless it cannot start or, unasked for, runs on a software rasteriser.
+std::unique_ptr<Presenter> GpuUnlessSoftware(SDL_Window* window, bool forced, std::string& why) {
+  std::string failure;
+  std::unique_ptr<GpuPresenter> gpu = GpuPresenter::Open(window, failure);
+  if (!gpu) {
+    why = "no accelerated renderer: " + failure;
+    return nullptr;
+  }
+  if (!forced && IsSoftwareRasteriser(gpu->GlRenderer())) {
+    why = "\"" + gpu->GlRenderer() + "\" is a software rasteriser";
+    return nullptr;
+  }
+  return gpu;
+}
+
+TApplication::Clock::duration RefreshPeriod(SDL_Window* window) {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window);
+  const int hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+                     ? mode.refresh_rate
+                     : kFallbackRefreshHz;
+  return std::chrono::duration_cast<TApplication::Clock::duration>(std::chrono::nanoseconds(1'000'000'000 / hz));
+}
+
 }  // namespace
 
 bool HeadlessVideoDriver() {
@@ -20,40 +69,27 @@ bool HeadlessVideoDriver() {
 }
 
 bool TDXDraw::Impl::Open() {
-  // The software renderer presents a frame in about 2 ms; GL on a software rasteriser burns every core.
+  // The window's surface stays plain memory that the software presenter writes itself.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-  // Made at the screen's own size and place: without a window manager nobody else would resize
-  // it, and a full-screen flag alone would leave a small window showing part of the picture.
-  SDL_Rect bounds{SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kPictureWidth, kPictureHeight};
-  if (SDL_GetDisplayBounds(0, &bounds) != 0) {
-    bounds = {SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kPictureWidth, kPictureHeight};
-  }
-  window.reset(SDL_CreateWindow("Broadside", bounds.x, bounds.y, bounds.w, bounds.h,
-                                SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS));
-  if (window) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
-  if (renderer) {
-    texture.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
-                                    kPictureWidth, kPictureHeight));
-  }
-  if (!texture) {
+  std::string complaint;
+  const std::optional<PresenterKind> forced = ForcedPresenter(std::getenv(kPresenterVariable), complaint);
+  if (!complaint.empty()) std::cerr << complaint << '\n';
+  std::string why;
+  const bool tryGpu = WantGpu(forced, why);
+  window = OpenFullScreenWindow(tryGpu ? SDL_WINDOW_OPENGL : 0);
+  if (!window) {
     std::cerr << "Display cannot start: " << SDL_GetError() << '\n';
-    Close();
     return false;
   }
+  if (tryGpu) presenter = GpuUnlessSoftware(window.get(), forced.has_value(), why);
+  if (!presenter) presenter = std::make_unique<SoftwarePresenter>(window.get());
+  std::cerr << "Presenting: " << presenter->Describe() << (why.empty() ? "" : " (" + why + ")") << std::endl;
   SDL_ShowCursor(SDL_DISABLE);
   // Typed text matters only while a prompt is open.
   SDL_StopTextInput();
-  SDL_DisplayMode mode;
-  const int display = SDL_GetWindowDisplayIndex(window.get());
-  const int hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
-                     ? mode.refresh_rate
-                     : kFallbackRefreshHz;
-  period = std::chrono::duration_cast<TApplication::Clock::duration>(std::chrono::nanoseconds(1'000'000'000 / hz));
   paced = !HeadlessVideoDriver();
-  nextFrame = TApplication::Clock::now();
+  pacer.emplace(RefreshPeriod(window.get()), presenter->WaitsForVerticalBlank(), TApplication::Clock::now());
   initialized = true;
   return true;
 }
@@ -61,8 +97,7 @@ bool TDXDraw::Impl::Open() {
 void TDXDraw::Impl::Close() {
   initialized = false;
   composite.reset();
-  texture.reset();
-  renderer.reset();
+  presenter.reset();
   window.reset();
 }
 
@@ -76,55 +111,37 @@ void TDXDraw::Impl::Present(TApplication& app) {
     app.impl().PaintDialogs(*composite);
     frame = composite->impl().Pixels();
   }
-  SDL_UpdateTexture(texture.get(), nullptr, frame->pixels, frame->pitch);
-  SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
-  SDL_RenderClear(renderer.get());
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer.get(), &w, &h);
-  const SDL_Rect at = PictureRect(w, h);
-  SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &at);
-  SDL_RenderPresent(renderer.get());
+  presenter->Present(frame);
 }
 
 void TDXDraw::Impl::Pace() {
   if (!paced) return;
+  const bool deadlines = pacer->SetsDeadlines();
   const auto now = TApplication::Clock::now();
-  nextFrame += period;
-  if (nextFrame > now) {
-    std::this_thread::sleep_until(nextFrame);
-  } else {
-    nextFrame = now;
-  }
+  const auto next = pacer->NextFrame(now);
+  if (pacer->SetsDeadlines() != deadlines) std::cerr << "The present does not wait for the vertical blank: frames are paced by deadline" << std::endl;
+  if (next > now) std::this_thread::sleep_until(next);
+}
+
+void TDXDraw::Impl::Redraw() {
+  if (presenter) presenter->Redraw();
 }
 
 // The scaling is done here rather than by SDL's logical size, whose pointer mapping depends on
 // the window having the pointer's focus; warps and events must agree either way.
-SDL_Rect TDXDraw::Impl::PictureRect(int windowWidth, int windowHeight) const {
-  const double scale = std::min(static_cast<double>(windowWidth) / kPictureWidth,
-                                static_cast<double>(windowHeight) / kPictureHeight);
-  const int w = std::max(1, static_cast<int>(kPictureWidth * scale + 0.5));
-  const int h = std::max(1, static_cast<int>(kPictureHeight * scale + 0.5));
-  return SDL_Rect{(windowWidth - w) / 2, (windowHeight - h) / 2, w, h};
+PixelRect TDXDraw::Impl::Shown() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window.get(), &w, &h);
+  return FitPicture(w, h);
 }
 
 ScreenPoint TDXDraw::Impl::ToPicture(int windowX, int windowY) const {
-  int w = 0, h = 0;
-  SDL_GetWindowSize(window.get(), &w, &h);
-  const SDL_Rect r = PictureRect(w, h);
-  const auto map = [](int at, int origin, int size, int picture) {
-    const long long offset = static_cast<long long>(at - origin) * picture;
-    return std::clamp(static_cast<int>(offset >= 0 ? offset / size : -1), 0, picture - 1);
-  };
-  return {map(windowX, r.x, r.w, kPictureWidth), map(windowY, r.y, r.h, kPictureHeight)};
+  return WindowToPicture(Shown(), {windowX, windowY});
 }
 
 void TDXDraw::Impl::WarpPointer(ScreenPoint p) const {
-  int w = 0, h = 0;
-  SDL_GetWindowSize(window.get(), &w, &h);
-  const SDL_Rect r = PictureRect(w, h);
-  // Aim at the middle of the picture pixel so that mapping back lands on the same one.
-  SDL_WarpMouseInWindow(window.get(), r.x + (p.x * r.w + r.w / 2) / kPictureWidth,
-                        r.y + (p.y * r.h + r.h / 2) / kPictureHeight);
+  const WindowPoint at = PictureToWindow(Shown(), p);
+  SDL_WarpMouseInWindow(window.get(), at.x, at.y);
 }
 
 void TDXDraw::Impl::TakeFocus() const { SDL_SetWindowInputFocus(window.get()); }

@@ -1,0 +1,21 @@
+#include "platform/FramePacer.h"
+
+FramePacer::FramePacer(Clock::duration period, bool presentWaits, Clock::time_point now)
+    : period_(period), trustPresent_(presentWaits), next_(now), watchStart_(now) {}
+
+FramePacer::Clock::time_point FramePacer::NextFrame(Clock::time_point now) {
+  if (trustPresent_) {
+    // A present that waits cannot deliver frames at twice the refresh rate.
+    if (++watched_ == kWatchedFrames) {
+      if (now - watchStart_ < kWatchedFrames * period_ / 2) trustPresent_ = false;
+      watchStart_ = now;
+      watched_ = 0;
+    }
+    next_ = now;
+    if (trustPresent_) return now;
+  }
+  next_ += period_;
+  if (next_ > now) return next_;
+  next_ = now;
+  return now;
+}

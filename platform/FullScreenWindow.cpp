@@ -1,0 +1,74 @@
+#include "platform/FullScreenWindow.h"
+
+#include <SDL_syswm.h>
+
+#include "platform/PictureGeometry.h"
+
+namespace {
+
+constexpr const char* kTitle = "Broadside";
+
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
+// The window a property names, or None.
+Window WindowProperty(Display* display, Window of, Atom property) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, left = 0;
+  unsigned char* data = nullptr;
+  Window named = None;
+  if (XGetWindowProperty(display, of, property, 0, 1, False, XA_WINDOW, &type, &format, &count, &left, &data) ==
+          Success &&
+      type == XA_WINDOW && format == 32 && count == 1) {
+    named = *reinterpret_cast<Window*>(data);
+  }
+  if (data != nullptr) XFree(data);
+  return named;
+}
+
+// A running manager names its check window on the root window, and the check window names itself;
+// a manager that has gone may leave the root's property behind, naming a window that is gone too.
+bool WindowManagerRunning(Display* display) {
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check == None) return false;
+  XSync(display, False);
+  const auto previous = XSetErrorHandler(IgnoreError);
+  const Window named = WindowProperty(display, DefaultRootWindow(display), check);
+  const bool running = named != None && WindowProperty(display, named, check) == named;
+  XSync(display, False);
+  XSetErrorHandler(previous);
+  return running;
+}
+
+bool OnBareX(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  return SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11 &&
+         !WindowManagerRunning(info.info.x11.display);
+}
+
+}  // namespace
+
+WindowPtr OpenFullScreenWindow(Uint32 flags) {
+  // Loaded once for both windows below rather than again for the second.
+  const bool gl = (flags & SDL_WINDOW_OPENGL) != 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+  struct Unload {
+    bool gl;
+    ~Unload() {
+      if (gl) SDL_GL_UnloadLibrary();
+    }
+  } unload{gl};
+  SDL_Rect bounds;
+  if (SDL_GetDisplayBounds(0, &bounds) != 0) bounds = {0, 0, kPictureWidth, kPictureHeight};
+  WindowPtr window(SDL_CreateWindow(kTitle, bounds.x, bounds.y, bounds.w, bounds.h,
+                                    flags | SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN));
+  if (!window) return nullptr;
+  if (OnBareX(window.get())) {
+    SDL_ShowWindow(window.get());
+    return window;
+  }
+  // SDL waits for the manager to change the window; one of the picture's size changes at once.
+  window.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kPictureWidth,
+                                kPictureHeight, flags | SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP));
+  return window;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The game's window over the whole screen. Under a window manager it is a full-screen window the
+// manager keeps; on an X server without one it is a borderless window of the screen's size, which
+// looks the same there and spares the 100 ms that SDL waits, at showing and at closing, for a
+// manager to answer a full-screen request.
+
+#include "platform/SdlHandles.h"
+
+// Opens and shows it, with `flags` added (SDL_WINDOW_OPENGL for the GPU); nullptr on failure,
+// with SDL's reason in SDL_GetError.
+WindowPtr OpenFullScreenWindow(Uint32 flags);

@@ -1,0 +1,89 @@
+#include "platform/PictureChanges.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int kTileColumns = (kPictureWidth + PictureChanges::kTile - 1) / PictureChanges::kTile;
+
+const std::uint16_t* Row(const std::uint16_t* picture, std::size_t pitch, int y) {
+  return reinterpret_cast<const std::uint16_t*>(reinterpret_cast<const std::uint8_t*>(picture) +
+                                                static_cast<std::size_t>(y) * pitch);
+}
+
+}  // namespace
+
+PictureChanges::PictureChanges()
+    : last_(static_cast<std::size_t>(kPictureWidth) * kPictureHeight), changed_(kTileColumns) {}
+
+const std::vector<PixelRect>& PictureChanges::Compare(const std::uint16_t* picture, std::size_t pitch) {
+  areas_.clear();
+  open_.clear();
+  if (!known_) {
+    for (int y = 0; y < kPictureHeight; ++y) {
+      std::memcpy(&last_[static_cast<std::size_t>(y) * kPictureWidth], Row(picture, pitch, y),
+                  kPictureWidth * sizeof(std::uint16_t));
+    }
+    known_ = true;
+    areas_.push_back({0, 0, kPictureWidth, kPictureHeight});
+    return areas_;
+  }
+  for (int top = 0; top < kPictureHeight; top += kTile) {
+    const int bottom = std::min(top + kTile, kPictureHeight);
+    FindRuns(picture, pitch, top, bottom);
+    MergeBand(top, bottom);
+  }
+  return areas_;
+}
+
+void PictureChanges::FindRuns(const std::uint16_t* picture, std::size_t pitch, int top, int bottom) {
+  std::fill(changed_.begin(), changed_.end(), false);
+  bool any = false;
+  for (int y = top; y < bottom; ++y) {
+    const std::uint16_t* row = Row(picture, pitch, y);
+    std::uint16_t* kept = &last_[static_cast<std::size_t>(y) * kPictureWidth];
+    // Most rows of most frames are as they were: one comparison settles them.
+    if (std::memcmp(row, kept, kPictureWidth * sizeof(std::uint16_t)) == 0) continue;
+    for (int tile = 0; tile < kTileColumns; ++tile) {
+      if (changed_[tile]) continue;
+      const int x = tile * kTile;
+      const auto bytes = static_cast<std::size_t>(std::min(kTile, kPictureWidth - x)) * sizeof(std::uint16_t);
+      if (std::memcmp(row + x, kept + x, bytes) != 0) changed_[tile] = true;
+    }
+    std::memcpy(kept, row, kPictureWidth * sizeof(std::uint16_t));
+    any = true;
+  }
+  runs_.clear();
+  if (!any) return;
+  for (int tile = 0; tile < kTileColumns;) {
+    if (!changed_[tile]) {
+      ++tile;
+      continue;
+    }
+    const int begin = tile;
+    while (tile < kTileColumns && changed_[tile]) ++tile;
+    runs_.push_back({begin, tile});
+  }
+}
+
+// A run that spans the same columns as one in the band above extends that area downward;
+// any other starts a new area.
+void PictureChanges::MergeBand(int top, int bottom) {
+  stillOpen_.clear();
+  for (const Run& run : runs_) {
+    const int x = run.begin * kTile;
+    const int w = std::min(run.end * kTile, kPictureWidth) - x;
+    const auto above = std::find_if(open_.begin(), open_.end(), [&](std::size_t i) {
+      return areas_[i].x == x && areas_[i].w == w;
+    });
+    if (above != open_.end()) {
+      areas_[*above].h = bottom - areas_[*above].y;
+      stillOpen_.push_back(*above);
+    } else {
+      areas_.push_back({x, top, w, bottom - top});
+      stillOpen_.push_back(areas_.size() - 1);
+    }
+  }
+  open_.swap(stillOpen_);
+}

@@ -1,0 +1,57 @@
+#include "platform/PictureGeometry.h"
+
+#include <algorithm>
+
+PixelRect FitPicture(int windowWidth, int windowHeight) {
+  const int width = std::max(windowWidth, 1);
+  const int height = std::max(windowHeight, 1);
+  // Integer arithmetic, so that the same window always gives the same pixels.
+  const long long across = static_cast<long long>(width) * kPictureHeight;
+  const long long down = static_cast<long long>(height) * kPictureWidth;
+  int w = width;
+  int h = height;
+  if (across <= down) {
+    h = static_cast<int>((2 * across + kPictureWidth) / (2 * kPictureWidth));
+  } else {
+    w = static_cast<int>((2 * down + kPictureHeight) / (2 * kPictureHeight));
+  }
+  w = std::max(w, 1);
+  h = std::max(h, 1);
+  return {(width - w) / 2, (height - h) / 2, w, h};
+}
+
+int PictureOffset(int at, int shown, int size) {
+  return static_cast<int>(static_cast<long long>(at) * size / shown);
+}
+
+int FirstWindowOffset(int p, int shown, int size) {
+  return static_cast<int>((static_cast<long long>(p) * shown + size - 1) / size);
+}
+
+namespace {
+
+int ToPicture(int at, int origin, int shown, int size) {
+  if (at < origin) return 0;
+  if (at >= origin + shown) return size - 1;
+  return PictureOffset(at - origin, shown, size);
+}
+
+int ToWindow(int p, int origin, int shown, int size) {
+  const int first = FirstWindowOffset(p, shown, size);
+  const int end = FirstWindowOffset(p + 1, shown, size);
+  // A picture shown smaller than itself skips some pixels: aim at the one shown in their place.
+  if (end <= first) return origin + std::min(first, shown - 1);
+  return origin + (first + end - 1) / 2;
+}
+
+}  // namespace
+
+ScreenPoint WindowToPicture(const PixelRect& picture, WindowPoint at) {
+  return {ToPicture(at.x, picture.x, picture.w, kPictureWidth), ToPicture(at.y, picture.y, picture.h, kPictureHeight)};
+}
+
+WindowPoint PictureToWindow(const PixelRect& picture, ScreenPoint p) {
+  const int x = std::clamp(p.x, 0, kPictureWidth - 1);
+  const int y = std::clamp(p.y, 0, kPictureHeight - 1);
+  return {ToWindow(x, picture.x, picture.w, kPictureWidth), ToWindow(y, picture.y, picture.h, kPictureHeight)};
+}

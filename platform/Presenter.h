@@ -1,0 +1,21 @@
+#pragma once
+// How a finished picture reaches the window: one of two presenters, chosen once at start-up. Each
+// frame presented makes exactly one present call to SDL, so frames can be counted from outside.
+
+#include <string>
+
+#include "platform/SdlHandles.h"
+
+class Presenter {
+ public:
+  virtual ~Presenter() = default;
+
+  // Shows the 800 by 600 RGB565 picture scaled to fit the window, between black bars.
+  virtual void Present(SDL_Surface* picture) = 0;
+  // The window's contents were lost (exposed, resized): the next Present redraws all of it.
+  virtual void Redraw() = 0;
+  // Whether Present waits for the vertical blank, as a renderer with vsync does.
+  virtual bool WaitsForVerticalBlank() const = 0;
+  // What presents, in a few words, for the start-up line on stderr.
+  virtual std::string Describe() const = 0;
+};
