@@ -8,13 +8,12 @@
 
 #include <benchmark/benchmark.h>
 
-double MemoryFloorNanoseconds() {
-  constexpr std::size_t kFrameBytes = 800 * 600 * 2;
-  std::vector<std::uint8_t> from(kFrameBytes, 1), to(kFrameBytes);
+double MemoryFloorNanoseconds(std::size_t bytes) {
+  std::vector<std::uint8_t> from(bytes, 1), to(bytes);
   std::vector<double> samples;
   for (int i = 0; i < 301; ++i) {
     const auto start = std::chrono::steady_clock::now();
-    std::memcpy(to.data(), from.data(), kFrameBytes);
+    std::memcpy(to.data(), from.data(), bytes);
     benchmark::DoNotOptimize(to.data());
     benchmark::ClobberMemory();
     samples.push_back(std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());

@@ -12,6 +12,20 @@ const std::uint16_t* Row(const std::uint16_t* picture, std::size_t pitch, int y)
                                                 static_cast<std::size_t>(y) * pitch);
 }
 
+// Whether the tile's part of a row differs, compared eight bytes at a time.
+bool TileDiffers(const std::uint16_t* row, const std::uint16_t* kept, int x) {
+  constexpr int kWords = PictureChanges::kTile * sizeof(std::uint16_t) / sizeof(std::uint64_t);
+  static_assert(kPictureWidth % PictureChanges::kTile == 0, "no tile is cut at the right edge");
+  std::uint64_t difference = 0;
+  for (int i = 0; i < kWords; ++i) {
+    std::uint64_t a, b;
+    std::memcpy(&a, row + x + 4 * i, sizeof a);
+    std::memcpy(&b, kept + x + 4 * i, sizeof b);
+    difference |= a ^ b;
+  }
+  return difference != 0;
+}
+
 }  // namespace
 
 PictureChanges::PictureChanges()
@@ -46,10 +60,7 @@ void PictureChanges::FindRuns(const std::uint16_t* picture, std::size_t pitch, i
     // Most rows of most frames are as they were: one comparison settles them.
     if (std::memcmp(row, kept, kPictureWidth * sizeof(std::uint16_t)) == 0) continue;
     for (int tile = 0; tile < kTileColumns; ++tile) {
-      if (changed_[tile]) continue;
-      const int x = tile * kTile;
-      const auto bytes = static_cast<std::size_t>(std::min(kTile, kPictureWidth - x)) * sizeof(std::uint16_t);
-      if (std::memcmp(row + x, kept + x, bytes) != 0) changed_[tile] = true;
+      if (!changed_[tile] && TileDiffers(row, kept, tile * kTile)) changed_[tile] = true;
     }
     std::memcpy(kept, row, kPictureWidth * sizeof(std::uint16_t));
     any = true;

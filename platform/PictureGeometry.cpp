@@ -20,12 +20,17 @@ PixelRect FitPicture(int windowWidth, int windowHeight) {
   return {(width - w) / 2, (height - h) / 2, w, h};
 }
 
+// Sampled at the middle of each window pixel, as a GPU samples a texture: both paths show the same
+// picture pixel at the same place.
 int PictureOffset(int at, int shown, int size) {
-  return static_cast<int>(static_cast<long long>(at) * size / shown);
+  return static_cast<int>((2 * static_cast<long long>(at) + 1) * size / (2 * static_cast<long long>(shown)));
 }
 
 int FirstWindowOffset(int p, int shown, int size) {
-  return static_cast<int>((static_cast<long long>(p) * shown + size - 1) / size);
+  if (p <= 0) return 0;
+  // The least `at` with (2 at + 1) size >= 2 p shown.
+  const long long twice = 2 * static_cast<long long>(size);
+  return static_cast<int>((2 * static_cast<long long>(p) * shown - size + twice - 1) / twice);
 }
 
 namespace {

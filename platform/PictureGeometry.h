@@ -26,8 +26,8 @@ struct WindowPoint {
 PixelRect FitPicture(int windowWidth, int windowHeight);
 
 // Along one axis, a picture `size` pixels long shown `shown` pixels long: the picture pixel shown
-// at offset `at` (0 <= at < shown), and the first offset that shows picture pixel p (p = size
-// gives the end). Every window pixel shows exactly one picture pixel: nearest neighbour.
+// at offset `at` (0 <= at < shown), the one nearest the middle of that window pixel, and the first
+// offset that shows picture pixel p (p = size gives the end).
 int PictureOffset(int at, int shown, int size);
 int FirstWindowOffset(int p, int shown, int size);
 

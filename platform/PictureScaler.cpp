@@ -1,6 +1,7 @@
 #include "platform/PictureScaler.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -78,8 +79,10 @@ void PictureScaler::ScaleRows(const std::uint16_t* picture, std::size_t pictureP
       }
     } else {
       using Pixel = std::conditional_t<kBytes == 2, std::uint16_t, std::uint32_t>;
+      std::array<Pixel, kPictureWidth> converted;
+      for (int x = area.x; x < area.x + area.w; ++x) converted[x] = static_cast<Pixel>(convert(source[x]));
       auto* out = reinterpret_cast<Pixel*>(first);
-      for (int i = 0; i < target.w; ++i) out[i] = static_cast<Pixel>(convert(source[columns[i]]));
+      for (int i = 0; i < target.w; ++i) out[i] = converted[columns[i]];
     }
     for (int dy = rowBegin + 1; dy < rowEnd; ++dy) {
       std::memcpy(origin + static_cast<std::size_t>(shown_.y + dy) * windowPitch, first, rowBytes);

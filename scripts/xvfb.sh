@@ -14,12 +14,13 @@ stop_pid() {
 }
 trap 'stop_pid "$GAME_PID"; stop_pid "$XVFB_PID"; rm -rf "$SCRATCH"' EXIT
 
-# start_game_on_xvfb BINARY [LOG]: an 800x600 16-bit Xvfb that picks a free display number itself
-# and keeps its screen in $SCRATCH/fb/Xvfb_screen0, then the game on it with no sound card.
+# start_game_on_xvfb BINARY [LOG]: an Xvfb of SCREEN (800x600x16 unless set) that picks a free
+# display number itself and keeps its screen in $SCRATCH/fb/Xvfb_screen0, then the game on it with
+# no sound card.
 start_game_on_xvfb() {
   mkdir -p "$SCRATCH/fb"
   exec 3> "$SCRATCH/display"
-  Xvfb -displayfd 3 -screen 0 800x600x16 -fbdir "$SCRATCH/fb" -nolisten tcp 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 "${SCREEN:-800x600x16}" -fbdir "$SCRATCH/fb" -nolisten tcp 2>/dev/null &
   XVFB_PID=$!
   exec 3>&-
   for _ in $(seq 100); do
