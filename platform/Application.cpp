@@ -14,7 +14,7 @@ namespace {
 // How long an idle pass (no frame presented) waits for an event before polling sockets again:
 // briefly while frames may come, longer while the game is inactive and draws nothing.
 constexpr int kIdleWaitMs = 5;
-constexpr int kInactiveWaitMs = 25;
+constexpr int kInactiveWaitMs = 50;
 constexpr const char* kDialogCaption = "Broadside";
 
 template <typename T>

@@ -5,9 +5,10 @@ FramePacer::FramePacer(Clock::duration period, bool presentWaits, Clock::time_po
 
 FramePacer::Clock::time_point FramePacer::NextFrame(Clock::time_point now) {
   if (trustPresent_) {
-    // A present that waits cannot deliver frames at twice the refresh rate.
+    // A present that waits cannot deliver frames faster than the display refreshes; a few per cent
+    // allow for a refresh rate rounded down.
     if (++watched_ == kWatchedFrames) {
-      if (now - watchStart_ < kWatchedFrames * period_ / 2) trustPresent_ = false;
+      if ((now - watchStart_) * 26 < kWatchedFrames * period_ * 25) trustPresent_ = false;
       watchStart_ = now;
       watched_ = 0;
     }

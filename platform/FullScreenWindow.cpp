@@ -2,6 +2,8 @@
 
 #include <SDL_syswm.h>
 
+#include <algorithm>
+
 #include "platform/PictureGeometry.h"
 
 namespace {
@@ -67,8 +69,10 @@ WindowPtr OpenFullScreenWindow(Uint32 flags) {
     SDL_ShowWindow(window.get());
     return window;
   }
-  // SDL waits for the manager to change the window; one of the picture's size changes at once.
-  window.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kPictureWidth,
-                                kPictureHeight, flags | SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP));
+  // SDL waits until the manager changes the window's size or place, up to 100 ms each way: a
+  // window smaller than the screen changes at once, going full screen and coming back.
+  window.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(bounds.w * 3 / 4, 1),
+                                std::max(bounds.h * 3 / 4, 1),
+                                flags | SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP));
   return window;
 }

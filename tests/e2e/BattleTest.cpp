@@ -21,12 +21,15 @@ constexpr auto kReclickPeriod = 400ms;
 constexpr auto kCellTimeout = 20s;
 constexpr auto kBattleTimeout = 95s;
 
-class BattleTest : public GameFixture {
+// The battle runs on the tests' 16-bit screen and on a desktop's 24-bit one, where every click
+// goes to the scaled position and every check reads the scaled picture.
+class BattleTest : public GameFixture, public ::testing::WithParamInterface<ScreenSize> {
  protected:
   enum class Shot { kMarked, kBattleOver, kNoMark };
 
   BattleTest()
-      : won_(ExpectedResultTable(Pictures(), "TableWin")),
+      : GameFixture(GameOptions{GetParam(), false, {}}),
+        won_(ExpectedResultTable(Pictures(), "TableWin")),
         lost_(ExpectedResultTable(Pictures(), "TableLose")) {}
 
   bool TableShown(const XwdImage& screen) const {
@@ -56,7 +59,7 @@ class BattleTest : public GameFixture {
   const ExpectedScreen lost_;
 };
 
-TEST_F(BattleTest, BattleAgainstTheComputerEndsWithAResultTableThenExitEndsTheGame) {
+TEST_P(BattleTest, BattleAgainstTheComputerEndsWithAResultTableThenExitEndsTheGame) {
   ClickAt(550, 270);
   ASSERT_TRUE(WaitForScreen("the battle screen after a click on KnN, opponent's board bare sea",
                             ExpectedBattleStart(Pictures()), 10s));
@@ -66,7 +69,7 @@ TEST_F(BattleTest, BattleAgainstTheComputerEndsWithAResultTableThenExitEndsTheGa
   Shot shot = Shot::kMarked;
   for (int row = 1; row <= 10 && shot == Shot::kMarked; ++row) {
     // The README shows the battle half-way through.
-    if (row == 6) SaveScreenshot("screenshot");
+    if (row == 6 && Game().Geometry().Unscaled()) SaveScreenshot("screenshot");
     for (int column = 1; column <= 10 && shot == Shot::kMarked; ++column) {
       const OpponentCell cell(Pictures(), column, row);
       shot = Shoot(cell, std::min(Clock::now() + kCellTimeout, battleDeadline));
@@ -96,5 +99,9 @@ TEST_F(BattleTest, BattleAgainstTheComputerEndsWithAResultTableThenExitEndsTheGa
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
       << "the game " << DescribeWaitStatus(*status);
 }
+
+INSTANTIATE_TEST_SUITE_P(OnScreens, BattleTest,
+                         ::testing::Values(ScreenSize{800, 600, 16}, ScreenSize{1920, 1080, 24}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& info) { return info.param.Spec(); });
 
 }  // namespace

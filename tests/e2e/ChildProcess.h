@@ -40,3 +40,6 @@ int RunToEnd(const std::vector<std::string>& argv, const std::vector<std::string
 
 // "exited with status 0", "killed by signal 9": a wait status in words, for failure messages.
 std::string DescribeWaitStatus(int status);
+
+// Seconds of CPU, user and system, that a running process has used so far.
+double CpuSeconds(pid_t pid);

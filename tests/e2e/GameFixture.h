@@ -18,10 +18,12 @@ class GameFixture : public ::testing::Test {
  protected:
   using ScreenCheck = GameOnDisplay::ScreenCheck;
 
-  GameFixture();
+  explicit GameFixture(GameOptions options = {});
 
   // Starts the server and the game and waits until the game's window shows.
   void SetUp() override;
+
+  GameOnDisplay& Game() { return *game_; }
 
   Artwork& Pictures() { return artwork_; }
   XwdImage ReadScreen() const { return game_->ReadScreen(); }
@@ -38,5 +40,6 @@ class GameFixture : public ::testing::Test {
 
  private:
   Artwork artwork_;
+  GameOptions options_;
   std::unique_ptr<GameOnDisplay> game_;
 };

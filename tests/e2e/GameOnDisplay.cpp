@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 namespace {
@@ -23,14 +26,18 @@ std::optional<std::string> NotBlack(const XwdImage& screen) {
 
 }  // namespace
 
-GameOnDisplay::GameOnDisplay(std::string stem, const Start& start)
-    : stem_(std::move(stem)), session_(std::make_unique<XvfbSession>()) {
+GameOnDisplay::GameOnDisplay(std::string stem, GameOptions options)
+    : stem_(std::move(stem)),
+      geometry_(options.screen.width, options.screen.height),
+      session_(std::make_unique<XvfbSession>(options.screen)) {
+  if (options.windowManager) session_->StartWindowManager();
   std::filesystem::remove(LogPath());
-  std::vector<std::string> argv = start.launcher;
+  std::vector<std::string> argv = options.launcher;
   argv.emplace_back(BROADSIDE_GAME_PATH);
-  std::vector<std::string> variables{"DISPLAY=" + session_->Display(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"};
-  variables.insert(variables.end(), start.environment.begin(), start.environment.end());
-  game_ = std::make_unique<ChildProcess>(argv, variables, LogPath());
+  std::vector<std::string> environment{"DISPLAY=" + session_->Display(), "SDL_VIDEODRIVER=x11",
+                                       "SDL_AUDIODRIVER=dummy"};
+  environment.insert(environment.end(), options.environment.begin(), options.environment.end());
+  game_ = std::make_unique<ChildProcess>(argv, environment, LogPath());
 }
 
 bool GameOnDisplay::WaitForWindow() {
@@ -42,10 +49,28 @@ void GameOnDisplay::KillGame() {
   game_->WaitForExit(kWindowTimeout);
 }
 
+std::vector<std::string> GameOnDisplay::ScreenArgs(int x, int y) const {
+  const ScreenPosition at = geometry_.ToScreen(x, y);
+  return {std::to_string(at.x), std::to_string(at.y)};
+}
+
+void GameOnDisplay::MoveTo(int x, int y) const {
+  std::vector<std::string> args{"mousemove"};
+  for (std::string& a : ScreenArgs(x, y)) args.push_back(std::move(a));
+  Xdotool(args);
+}
+
 void GameOnDisplay::ClickAt(int x, int y) const {
+  const std::vector<std::string> at = ScreenArgs(x, y);
+  const std::vector<std::string> park = ScreenArgs(790, 590);
   // Short pauses let each event reach the game in its own pass, as a player's would.
-  Xdotool({"mousemove", std::to_string(x), std::to_string(y), "sleep", "0.03", "mousedown", "1",
-           "sleep", "0.03", "mouseup", "1", "sleep", "0.05", "mousemove", "790", "590"});
+  Xdotool({"mousemove", at[0], at[1], "sleep", "0.03", "mousedown", "1", "sleep", "0.03", "mouseup", "1", "sleep",
+           "0.05", "mousemove", park[0], park[1]});
+}
+
+std::string GameOnDisplay::Output() const {
+  std::ifstream file(stem_ + ".game.log");
+  return {std::istreambuf_iterator<char>(file), {}};
 }
 
 bool GameOnDisplay::WaitForScreen(const std::string& what, const ScreenCheck& check,
@@ -81,5 +106,8 @@ std::string GameOnDisplay::SaveScreenshot(const std::string& label) const {
 
 std::string CurrentTestStem() {
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  return std::string(test->test_suite_name()) + "." + test->name();
+  std::string stem = std::string(test->test_suite_name()) + "." + test->name();
+  // Parameterised tests have slashes in their names; the stem names files in one directory.
+  std::replace(stem.begin(), stem.end(), '/', '-');
+  return stem;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // One copy of the real game on a private Xvfb, played with xdotool.
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -10,32 +12,44 @@
 
 #include "tests/e2e/ChildProcess.h"
 #include "tests/e2e/ExpectedScreen.h"
+#include "tests/e2e/ScreenGeometry.h"
 #include "tests/e2e/XvfbSession.h"
 
 // "Suite.Test" of the running test: names the logs and screenshots it leaves behind.
 std::string CurrentTestStem();
+
+// How the game is started: on what screen, under a window manager or none, through what launcher
+// (say nsenter into another network namespace), with what variables added to its environment.
+struct GameOptions {
+  ScreenSize screen;
+  bool windowManager = false;
+  std::vector<std::string> launcher;
+  std::vector<std::string> environment;
+};
 
 class GameOnDisplay {
  public:
   // Empty when the screen is as wanted, otherwise what is wrong with it.
   using ScreenCheck = std::function<std::optional<std::string>(const XwdImage&)>;
 
-  // How a game is started, beyond the display and sound settings it always gets.
-  struct Start {
-    std::vector<std::string> launcher;     // runs the game, say nsenter into another network namespace
-    std::vector<std::string> environment;  // "NAME=value" on top of those settings
-  };
-
-  // Starts the server and the game; `stem` names the game's log and the screenshots.
-  explicit GameOnDisplay(std::string stem, const Start& start = {});
+  // Starts the server (and the window manager) and the game; `stem` names the game's log and the
+  // screenshots.
+  explicit GameOnDisplay(std::string stem, GameOptions options = {});
 
   // Waits until the game's window shows; records a failure when it does not.
   bool WaitForWindow();
 
-  XwdImage ReadScreen() const { return session_->ReadScreen(); }
+  // The 800 by 600 picture as the screen shows it (on a bigger screen, read in the middle of the
+  // pixels showing each picture pixel), and the whole screen as it is.
+  XwdImage ReadScreen() const { return geometry_.Picture(session_->ReadScreen()); }
+  XwdImage ReadWholeScreen() const { return session_->ReadScreen(); }
+  const ScreenGeometry& Geometry() const { return geometry_; }
+  XvfbSession& Session() { return *session_; }
   void Xdotool(const std::vector<std::string>& args) const { session_->Xdotool(args); }
-  // Moves the pointer to (x, y), presses and releases the left button there, as a player does,
-  // then parks the pointer at (790, 590), where its picture lies wholly off the screen.
+  // Moves the pointer to the screen point showing picture point (x, y).
+  void MoveTo(int x, int y) const;
+  // Moves the pointer to picture point (x, y), presses and releases the left button there, as a
+  // player does, then parks the pointer at (790, 590), where its picture lies wholly off the screen.
   void ClickAt(int x, int y) const;
 
   // Polls the screen until `check` is satisfied. On timeout: saves a PNG, records a failure naming
@@ -44,16 +58,22 @@ class GameOnDisplay {
   bool WaitForScreen(const std::string& what, const ExpectedScreen& expected, std::chrono::milliseconds timeout);
   // Saves the current screen as <stem>-<label>.png and returns its path.
   std::string SaveScreenshot(const std::string& label) const;
-  pid_t GamePid() const { return game_->Pid(); }
   // Where the game's stdout and stderr go.
   std::string LogPath() const { return stem_ + ".game.log"; }
   // The game's wait status once it has ended within `timeout`.
   std::optional<int> WaitForExit(std::chrono::milliseconds timeout) { return game_->WaitForExit(timeout); }
   // Ends the game at once with SIGKILL, by its pid, as a crash or a pulled plug would.
   void KillGame();
+  pid_t Pid() const { return game_->Pid(); }
+  // What the game has written to stdout and stderr so far.
+  std::string Output() const;
 
  private:
+  // Screen points for xdotool: "X", "Y".
+  std::vector<std::string> ScreenArgs(int x, int y) const;
+
   std::string stem_;
+  ScreenGeometry geometry_;
   // The game is declared after its server, so it is stopped first.
   std::unique_ptr<XvfbSession> session_;
   std::unique_ptr<ChildProcess> game_;

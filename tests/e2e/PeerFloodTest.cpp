@@ -8,13 +8,13 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 
 #include "tests/e2e/BmpImage.h"
 #include "tests/e2e/ChildProcess.h"
 #include "tests/e2e/GameOnDisplay.h"
+#include "tests/e2e/PresentCounter.h"
 #include "tests/e2e/TempDirectory.h"
 
 namespace {
@@ -36,25 +36,6 @@ constexpr std::uint16_t kCaptionBar = ToRgb565({10, 36, 106});
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Presents counted by the preloaded counter.
-std::uint64_t Presents(const std::string& counterPath) {
-  std::uint64_t count = 0;
-  std::ifstream in(counterPath, std::ios::binary);
-  in.read(reinterpret_cast<char*>(&count), sizeof(count));
-  return count;
-}
-
-// Seconds of CPU, user and system, that the process has used.
-double CpuSeconds(pid_t pid) {
-  std::istringstream stat(ReadFile("/proc/" + std::to_string(pid) + "/stat"));
-  std::string field;
-  // The name in field 2 has no spaces here; utime and stime are fields 14 and 15.
-  for (int i = 1; i <= 13; ++i) stat >> field;
-  double user = 0, system = 0;
-  stat >> user >> system;
-  return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 bool BoxShown(const XwdImage& screen) {
@@ -103,14 +84,9 @@ class PeerFlood : public ::testing::TestWithParam<Flood> {
 TEST_P(PeerFlood, FramesGoOnAndTheOneBoxClosesAtOnce) {
   const Flood flood = GetParam();
   std::filesystem::remove(flooderLog_);
-  // A sanitized game would refuse a preloaded library ahead of its runtime.
-  const char* asanOptions = std::getenv("ASAN_OPTIONS");
-  const std::string sanitizer = std::string(asanOptions != nullptr ? asanOptions : "") + ":verify_asan_link_order=0";
-  const GameOnDisplay::Start start{
-      .launcher = {},
-      .environment = {"LD_PRELOAD=" BROADSIDE_PRESENT_COUNTER_PATH, "BROADSIDE_PRESENT_COUNTER=" + counter_,
-                      "ASAN_OPTIONS=" + sanitizer}};
-  GameOnDisplay game(stem_, start);
+  GameOptions options;
+  options.environment = PresentCounterEnvironment(counter_);
+  GameOnDisplay game(stem_, options);
   ASSERT_TRUE(game.WaitForWindow());
 
   std::optional<ChildProcess> flooder;
@@ -134,12 +110,12 @@ TEST_P(PeerFlood, FramesGoOnAndTheOneBoxClosesAtOnce) {
 
   // Frames and CPU over three seconds of the flood.
   const auto t0 = Clock::now();
-  const std::uint64_t presents0 = Presents(counter_);
-  const double cpu0 = CpuSeconds(game.GamePid());
+  const std::uint64_t presents0 = PresentsCounted(counter_);
+  const double cpu0 = CpuSeconds(game.Pid());
   std::this_thread::sleep_for(3s);
   const double elapsed = std::chrono::duration<double>(Clock::now() - t0).count();
-  const double fps = static_cast<double>(Presents(counter_) - presents0) / elapsed;
-  const double cores = (CpuSeconds(game.GamePid()) - cpu0) / elapsed;
+  const double fps = static_cast<double>(PresentsCounted(counter_) - presents0) / elapsed;
+  const double cores = (CpuSeconds(game.Pid()) - cpu0) / elapsed;
   RecordProperty("fps", std::to_string(fps));
   RecordProperty("cores", std::to_string(cores));
   EXPECT_GE(fps, 55.0) << flood.name;

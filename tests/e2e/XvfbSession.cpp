@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -40,14 +41,14 @@ std::string ReadDisplayNumber(int fd, const std::string& logPath) {
 
 }  // namespace
 
-XvfbSession::XvfbSession() {
+XvfbSession::XvfbSession(ScreenSize screen) : screen_(screen) {
   int pipeFds[2];
   if (pipe2(pipeFds, O_CLOEXEC) != 0) throw std::runtime_error("pipe2 failed");
   const std::string logPath = Directory() + "/xvfb.log";
   try {
     server_ = std::make_unique<ChildProcess>(
         std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
-                                 "800x600x16", "-fbdir", Directory(), "-nolisten", "tcp"},
+                                 screen_.Spec(), "-fbdir", Directory(), "-nolisten", "tcp"},
         std::vector<std::string>{}, logPath, pipeFds[1]);
   } catch (...) {
     close(pipeFds[0]);
@@ -76,6 +77,32 @@ void XvfbSession::Xdotool(const std::vector<std::string>& args) const {
   if (code != 0) {
     throw std::runtime_error("xdotool exited with status " + std::to_string(code) + ":\n" +
                              ReadWhole(logPath));
+  }
+}
+
+int XvfbSession::RunOnDisplay(const std::vector<std::string>& argv) const {
+  return RunToEnd(argv, {"DISPLAY=" + display_}, Directory() + "/" + argv.at(0) + ".log", kToolTimeout);
+}
+
+std::unique_ptr<ChildProcess> XvfbSession::StartOnDisplay(const std::vector<std::string>& argv) const {
+  return std::make_unique<ChildProcess>(argv, std::vector<std::string>{"DISPLAY=" + display_},
+                                        Directory() + "/" + argv.at(0) + ".log");
+}
+
+void XvfbSession::StartWindowManager() {
+  // Its own settings directory, empty, so that openbox takes its defaults and nothing of the user's.
+  windowManager_ = std::make_unique<ChildProcess>(
+      std::vector<std::string>{"openbox"},
+      std::vector<std::string>{"DISPLAY=" + display_, "XDG_CONFIG_HOME=" + Directory(), "HOME=" + Directory()},
+      Directory() + "/openbox.log");
+  const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
+  // wmctrl -m fails until a manager has announced itself on the root window.
+  while (RunOnDisplay({"wmctrl", "-m"}) != 0) {
+    if (windowManager_->WaitForExit(std::chrono::milliseconds{0}) ||
+        std::chrono::steady_clock::now() >= deadline) {
+      throw std::runtime_error("openbox did not start:\n" + ReadWhole(Directory() + "/openbox.log"));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds{20});
   }
 }
 

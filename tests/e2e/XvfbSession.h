@@ -1,6 +1,7 @@
 #pragma once
 // One private Xvfb server for a test: it picks its own free display number, keeps its screen in
-// a file the test reads directly, and takes xdotool commands on that display.
+// a file the test reads directly, takes xdotool commands on that display, and can run a window
+// manager (Debian's openbox) and other X clients on it.
 
 #include <chrono>
 #include <memory>
@@ -8,23 +9,33 @@
 #include <vector>
 
 #include "tests/e2e/ChildProcess.h"
+#include "tests/e2e/ScreenGeometry.h"
 #include "tests/e2e/TempDirectory.h"
 #include "tests/e2e/XwdImage.h"
 
 class XvfbSession {
  public:
-  // Starts an 800x600 16-bit server listening on no TCP port; throws when it does not come up.
-  XvfbSession();
+  // Starts a server of that screen (800x600 at 16 bits unless told) listening on no TCP port;
+  // throws when it does not come up.
+  explicit XvfbSession(ScreenSize screen = {});
   XvfbSession(const XvfbSession&) = delete;
   XvfbSession& operator=(const XvfbSession&) = delete;
 
   // ":N", for DISPLAY.
   const std::string& Display() const { return display_; }
+  const ScreenSize& Screen() const { return screen_; }
   // A directory of this session's own for logs and snapshots.
   std::string Directory() const { return directory_.Path().string(); }
   XwdImage ReadScreen() const;
   // Runs `xdotool args...` on this display to its end; throws when it fails.
   void Xdotool(const std::vector<std::string>& args) const;
+  // Runs a program on this display to its end and returns its exit code.
+  int RunOnDisplay(const std::vector<std::string>& argv) const;
+  // Starts an X client on this display; it is stopped when the returned process goes.
+  std::unique_ptr<ChildProcess> StartOnDisplay(const std::vector<std::string>& argv) const;
+  // Starts openbox with its default settings and waits until it manages the screen; throws when
+  // it does not within a few seconds.
+  void StartWindowManager();
   // Writes the current screen as a PNG (through ImageMagick's convert).
   void SaveScreenshot(const std::string& pngPath) const;
 
@@ -33,6 +44,8 @@ class XvfbSession {
 
   // Declared first so it goes last: the server is stopped by its pid before its directory goes.
   TempDirectory directory_;
+  ScreenSize screen_;
   std::unique_ptr<ChildProcess> server_;
+  std::unique_ptr<ChildProcess> windowManager_;
   std::string display_;
 };

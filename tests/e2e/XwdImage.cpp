@@ -55,11 +55,13 @@ XwdImage XwdImage::Parse(const std::vector<unsigned char>& bytes) {
     header[i] = static_cast<std::uint32_t>(bytes[4 * i]) << 24 | bytes[4 * i + 1] << 16 |
                 bytes[4 * i + 2] << 8 | bytes[4 * i + 3];
   }
+  const bool rgb565 = header[kBitsPerPixel] == 16 && header[kRedMask] == 0xF800 && header[kGreenMask] == 0x07E0 &&
+                      header[kBlueMask] == 0x001F;
+  const bool rgb888 = header[kBitsPerPixel] == 32 && header[kRedMask] == 0xFF0000 &&
+                      header[kGreenMask] == 0x00FF00 && header[kBlueMask] == 0x0000FF;
   if (header[kFileVersion] != kXwdVersion || header[kPixmapFormat] != kZPixmap ||
-      (header[kVisualClass] != kTrueColor && header[kVisualClass] != kDirectColor) ||
-      header[kBitsPerPixel] != 16 ||
-      header[kRedMask] != 0xF800 || header[kGreenMask] != 0x07E0 || header[kBlueMask] != 0x001F) {
-    throw std::runtime_error("XWD file is not a 16-bit RGB565 ZPixmap: version " +
+      (header[kVisualClass] != kTrueColor && header[kVisualClass] != kDirectColor) || (!rgb565 && !rgb888)) {
+    throw std::runtime_error("XWD file is not a 16-bit RGB565 or 24-bit ZPixmap: version " +
                              std::to_string(header[kFileVersion]) + ", format " +
                              std::to_string(header[kPixmapFormat]) + ", visual class " +
                              std::to_string(header[kVisualClass]) + ", " +
@@ -68,10 +70,11 @@ XwdImage XwdImage::Parse(const std::vector<unsigned char>& bytes) {
   // The window name follows the fixed fields up to header_size, then the colour entries.
   const std::size_t pixelsAt = header[kHeaderSize] + header[kNColors] * kColourEntrySize;
   const std::size_t lineBytes = header[kBytesPerLine];
+  const std::size_t pixelBytes = header[kBitsPerPixel] / 8;
   XwdImage image;
   image.width_ = static_cast<int>(header[kPixmapWidth]);
   image.height_ = static_cast<int>(header[kPixmapHeight]);
-  if (lineBytes < 2 * static_cast<std::size_t>(image.width_) ||
+  if (lineBytes < pixelBytes * static_cast<std::size_t>(image.width_) ||
       bytes.size() < pixelsAt + lineBytes * image.height_) {
     throw std::runtime_error("XWD file shorter than its pixels");
   }
@@ -79,13 +82,23 @@ XwdImage XwdImage::Parse(const std::vector<unsigned char>& bytes) {
   image.pixels_.reserve(static_cast<std::size_t>(image.width_) * image.height_);
   for (int y = 0; y < image.height_; ++y) {
     for (int x = 0; x < image.width_; ++x) {
-      const std::size_t at = pixelsAt + lineBytes * y + 2 * static_cast<std::size_t>(x);
-      const unsigned first = bytes[at];
-      const unsigned second = bytes[at + 1];
-      image.pixels_.push_back(
-          static_cast<std::uint16_t>(bigEndian ? first << 8 | second : second << 8 | first));
+      const std::size_t at = pixelsAt + lineBytes * y + pixelBytes * static_cast<std::size_t>(x);
+      std::uint32_t value = 0;
+      for (std::size_t i = 0; i < pixelBytes; ++i) {
+        value |= static_cast<std::uint32_t>(bytes[at + i]) << 8 * (bigEndian ? pixelBytes - 1 - i : i);
+      }
+      if (rgb888) value = ((value >> 19) & 0x1F) << 11 | ((value >> 10) & 0x3F) << 5 | ((value >> 3) & 0x1F);
+      image.pixels_.push_back(static_cast<std::uint16_t>(value));
     }
   }
+  return image;
+}
+
+XwdImage XwdImage::FromPixels(int width, int height, std::vector<std::uint16_t> pixels) {
+  XwdImage image;
+  image.width_ = width;
+  image.height_ = height;
+  image.pixels_ = std::move(pixels);
   return image;
 }
 

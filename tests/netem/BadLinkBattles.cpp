@@ -96,9 +96,12 @@ class BadLink : public ::testing::Test {
     if (hostNet.empty() || joinerNet.empty() || hostAddress.empty()) {
       GTEST_SKIP() << "needs the link that tests/netem/run.sh builds";
     }
-    host = std::make_unique<GameOnDisplay>("netem.host", GameOnDisplay::Start{{"nsenter", "-t", hostNet, "-n", "--"}, {}});
-    joiner = std::make_unique<GameOnDisplay>("netem.joiner",
-                                             GameOnDisplay::Start{{"nsenter", "-t", joinerNet, "-n", "--"}, {}});
+    GameOptions hostOptions;
+    hostOptions.launcher = {"nsenter", "-t", hostNet, "-n", "--"};
+    GameOptions joinerOptions;
+    joinerOptions.launcher = {"nsenter", "-t", joinerNet, "-n", "--"};
+    host = std::make_unique<GameOnDisplay>("netem.host", hostOptions);
+    joiner = std::make_unique<GameOnDisplay>("netem.joiner", joinerOptions);
     ASSERT_TRUE(host->WaitForWindow());
     ASSERT_TRUE(joiner->WaitForWindow());
   }

@@ -32,17 +32,31 @@ TEST(FramePacer, PresentsThatWaitSetThePaceThemselves) {
   EXPECT_FALSE(pacer.SetsDeadlines());
 }
 
-// A renderer that claims vsync but returns at once: after one watch the pacer takes over.
+// A renderer that claims vsync but does not wait, drawing quickly or nearly a period per frame:
+// after one watch the pacer takes over.
 TEST(FramePacer, PresentsSeenNotToWaitArePacedByDeadline) {
+  for (const Clock::duration frameTime : {Clock::duration(1ms), kPeriod * 24 / 26}) {
+    Clock::time_point now{};
+    FramePacer pacer(kPeriod, true, now);
+    for (int frame = 1; frame < FramePacer::kWatchedFrames; ++frame) {
+      now += frameTime;
+      ASSERT_EQ(pacer.NextFrame(now), now);
+    }
+    now += frameTime;
+    EXPECT_EQ(pacer.NextFrame(now), now + kPeriod);
+    EXPECT_TRUE(pacer.SetsDeadlines());
+  }
+}
+
+// Frames slower than the refresh (a heavy frame, a slow machine) say nothing against the vsync.
+TEST(FramePacer, SlowFramesKeepTrustInThePresent) {
   Clock::time_point now{};
   FramePacer pacer(kPeriod, true, now);
-  for (int frame = 1; frame < FramePacer::kWatchedFrames; ++frame) {
-    now += 1ms;
+  for (int frame = 0; frame < 3 * FramePacer::kWatchedFrames; ++frame) {
+    now += frame % 2 == 0 ? kPeriod : 2 * kPeriod;
     ASSERT_EQ(pacer.NextFrame(now), now);
   }
-  now += 1ms;
-  EXPECT_EQ(pacer.NextFrame(now), now + kPeriod);
-  EXPECT_TRUE(pacer.SetsDeadlines());
+  EXPECT_FALSE(pacer.SetsDeadlines());
 }
 
 }  // namespace

@@ -1,0 +1,153 @@
+// The game under a real window manager (openbox): no frames while another window has the focus or
+// while it is minimised, frames again once it is active; a close from the manager ends it at once.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <thread>
+
+#include "tests/e2e/Artwork.h"
+#include "tests/e2e/GameOnDisplay.h"
+#include "tests/e2e/GameScreens.h"
+#include "tests/e2e/PresentCounter.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// Far more than the game needs (about 100 ms, most of it the audio device draining), so that a
+// loaded machine does not fail the test, yet far less than the seconds it used to linger.
+#ifdef BROADSIDE_SANITIZED
+constexpr auto kEndLimit = 5000ms;
+#else
+constexpr auto kEndLimit = 500ms;
+#endif
+// While inactive the game may wake to serve sockets and timers, but no more than this.
+constexpr double kInactiveCpuLimit = 0.02;
+
+// The counter's file for the running test, none there yet.
+std::string FreshCounterFile() {
+  const std::string path = std::filesystem::absolute(CurrentTestStem() + ".presents").string();
+  std::filesystem::remove(path);
+  return path;
+}
+
+class WindowManagerTest : public ::testing::Test {
+ protected:
+  WindowManagerTest()
+      : counter_(FreshCounterFile()),
+        game_(CurrentTestStem(), GameOptions{ScreenSize{}, true, PresentCounterEnvironment(counter_)}) {}
+
+  void SetUp() override { ASSERT_TRUE(game_.WaitForWindow()); }
+
+  std::uint64_t Presents() const { return PresentsCounted(counter_); }
+
+  // Whether at least 20 frames come within 3 s.
+  bool FramesCome() const {
+    const std::uint64_t start = Presents();
+    const auto deadline = Clock::now() + 3s;
+    while (Presents() < start + 20) {
+      if (Clock::now() >= deadline) return false;
+      std::this_thread::sleep_for(20ms);
+    }
+    return true;
+  }
+
+  // Waits up to 3 s for the frames to stop (no frame for 300 ms), then checks that none comes for
+  // 2 s and that the game used next to no CPU meanwhile.
+  void ExpectNoFrames(const std::string& why) {
+    std::uint64_t last = Presents();
+    const auto deadline = Clock::now() + 3s;
+    for (std::this_thread::sleep_for(300ms); Presents() != last && Clock::now() < deadline;
+         std::this_thread::sleep_for(300ms)) {
+      last = Presents();
+    }
+    const double cpuBefore = CpuSeconds(game_.Pid());
+    const std::uint64_t before = Presents();
+    std::this_thread::sleep_for(2s);
+    EXPECT_EQ(Presents(), before) << "frames while " << why;
+    EXPECT_LT((CpuSeconds(game_.Pid()) - cpuBefore) / 2.0, kInactiveCpuLimit) << "share of a core while " << why;
+  }
+
+  int OnDisplay(const std::vector<std::string>& argv) { return game_.Session().RunOnDisplay(argv); }
+  Artwork& Pictures() { return artwork_; }
+
+  Artwork artwork_{BROADSIDE_ASSETS_DIR};
+  std::string counter_;
+  GameOnDisplay game_;
+};
+
+TEST_F(WindowManagerTest, InactiveWindowDrawsNothingUntilItIsActiveAgain) {
+  ASSERT_TRUE(FramesCome()) << "no frames from the active game";
+
+  const auto other = game_.Session().StartOnDisplay({"xmessage", "-center", "Another window"});
+  ExpectNoFrames("another window has the focus");
+  ASSERT_EQ(OnDisplay({"wmctrl", "-a", "Broadside"}), 0);
+  EXPECT_TRUE(FramesCome()) << "no frames once the game has the focus again";
+
+  ASSERT_EQ(OnDisplay({"xdotool", "search", "--name", "Broadside", "windowminimize"}), 0);
+  ExpectNoFrames("the game is minimised");
+  ASSERT_EQ(OnDisplay({"wmctrl", "-a", "Broadside"}), 0);
+  EXPECT_TRUE(FramesCome()) << "no frames once the game is restored";
+  game_.MoveTo(790, 590);
+  EXPECT_TRUE(game_.WaitForScreen("the menu again after the game was restored", ExpectedMenu(Pictures()), 10s));
+}
+
+// How the game is told to end: timing starts just before the last step.
+enum class Ending { kManagerClose, kAltF4, kExitButton };
+
+std::string Name(Ending ending) {
+  switch (ending) {
+    case Ending::kManagerClose:
+      return "WmctrlClose";
+    case Ending::kAltF4:
+      return "AltF4";
+    case Ending::kExitButton:
+      return "ExitButton";
+  }
+  return "Unknown";
+}
+
+void PrintTo(Ending ending, std::ostream* out) { *out << Name(ending); }
+
+class ClosingTest : public WindowManagerTest, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(ClosingTest, GameEndsAtOnceWithStatusZero) {
+  ASSERT_TRUE(FramesCome());
+  Clock::time_point start;
+  switch (GetParam()) {
+    case Ending::kManagerClose:
+      start = Clock::now();
+      ASSERT_EQ(OnDisplay({"wmctrl", "-c", "Broadside"}), 0);
+      break;
+    case Ending::kAltF4:
+      start = Clock::now();
+      game_.Xdotool({"key", "alt+F4"});
+      break;
+    case Ending::kExitButton:
+      game_.MoveTo(550, 370);
+      game_.Xdotool({"mousedown", "1", "sleep", "0.1"});
+      start = Clock::now();
+      game_.Xdotool({"mouseup", "1"});
+      break;
+  }
+  const std::optional<int> status = game_.WaitForExit(kEndLimit + 5s);
+  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+  ASSERT_TRUE(status) << "the game still runs " << took.count() << " ms later";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "the game " << DescribeWaitStatus(*status);
+  EXPECT_LE(took, kEndLimit) << "from the last step to the end of the game";
+  RecordProperty("end_ms", static_cast<int>(took.count()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ClosingTest,
+                         ::testing::Values(Ending::kManagerClose, Ending::kAltF4, Ending::kExitButton),
+                         [](const ::testing::TestParamInfo<Ending>& info) { return Name(info.param); });
+
+}  // namespace
