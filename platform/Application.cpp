@@ -69,10 +69,10 @@ void TApplication::Impl::HandleEvent(const SDL_Event& e) {
           break;
         case SDL_WINDOWEVENT_EXPOSED:
           shown = true;
-          if (display != nullptr && display->Initialized()) display->impl().Redraw();
+          if (display != nullptr && display->Initialized()) display->impl().Exposed(Active());
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-          if (display != nullptr && display->Initialized()) display->impl().Redraw();
+          if (display != nullptr && display->Initialized()) display->impl().Resized();
           break;
         case SDL_WINDOWEVENT_HIDDEN:
           shown = false;

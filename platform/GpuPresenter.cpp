@@ -46,6 +46,16 @@ void GpuPresenter::Present(SDL_Surface* picture) {
     SurfaceLock lock(picture);
     SDL_UpdateTexture(texture_.get(), nullptr, picture->pixels, picture->pitch);
   }
+  presented_ = true;
+  Show();
+}
+
+// The texture still holds the frame presented last.
+void GpuPresenter::ShowAgain() {
+  if (presented_) Show();
+}
+
+void GpuPresenter::Show() {
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
   SDL_RenderClear(renderer_.get());
   int w = 0, h = 0;

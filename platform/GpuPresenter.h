@@ -16,6 +16,7 @@ class GpuPresenter final : public Presenter {
   void Present(SDL_Surface* picture) override;
   // Every frame redraws the whole window anyway.
   void Redraw() override {}
+  void ShowAgain() override;
   bool WaitsForVerticalBlank() const override { return vsync_; }
   std::string Describe() const override;
 
@@ -24,9 +25,12 @@ class GpuPresenter final : public Presenter {
 
  private:
   GpuPresenter(RendererPtr renderer, TexturePtr texture, std::string glRenderer);
+  // Draws the texture between black bars and presents.
+  void Show();
 
   RendererPtr renderer_;
   TexturePtr texture_;
   std::string glRenderer_;
   bool vsync_ = false;
+  bool presented_ = false;
 };

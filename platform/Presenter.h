@@ -14,6 +14,8 @@ class Presenter {
   virtual void Present(SDL_Surface* picture) = 0;
   // The window's contents were lost (exposed, resized): the next Present redraws all of it.
   virtual void Redraw() = 0;
+  // Shows the frame presented last again, whole, for a window uncovered while no frames come.
+  virtual void ShowAgain() = 0;
   // Whether Present waits for the vertical blank, as a renderer with vsync does.
   virtual bool WaitsForVerticalBlank() const = 0;
   // What presents, in a few words, for the start-up line on stderr.

@@ -53,6 +53,11 @@ void SoftwarePresenter::Present(SDL_Surface* picture) {
   SDL_UpdateWindowSurfaceRects(window_, sent_.data(), static_cast<int>(sent_.size()));
 }
 
+void SoftwarePresenter::ShowAgain() {
+  // The surface still holds the frame, unless the window has changed size since.
+  if (target_ != nullptr && SDL_GetWindowSurface(window_) == target_) SDL_UpdateWindowSurface(window_);
+}
+
 std::string SoftwarePresenter::Describe() const {
   SDL_Surface* target = SDL_GetWindowSurface(window_);
   if (target == nullptr) return std::string("software, the window's surface (") + SDL_GetError() + ")";

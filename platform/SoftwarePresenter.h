@@ -14,6 +14,7 @@ class SoftwarePresenter final : public Presenter {
 
   void Present(SDL_Surface* picture) override;
   void Redraw() override { redraw_ = true; }
+  void ShowAgain() override;
   bool WaitsForVerticalBlank() const override { return false; }
   std::string Describe() const override;
 

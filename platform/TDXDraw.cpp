@@ -77,12 +77,19 @@ bool TDXDraw::Impl::Open() {
   if (!complaint.empty()) std::cerr << complaint << '\n';
   std::string why;
   const bool tryGpu = WantGpu(forced, why);
-  window = OpenFullScreenWindow(tryGpu ? SDL_WINDOW_OPENGL : 0);
+  if (tryGpu) {
+    window = OpenFullScreenWindow(SDL_WINDOW_OPENGL);
+    if (window) {
+      presenter = GpuUnlessSoftware(window.get(), forced.has_value(), why);
+    } else {
+      why = std::string("no OpenGL window: ") + SDL_GetError();
+    }
+  }
+  if (!window) window = OpenFullScreenWindow(0);
   if (!window) {
     std::cerr << "Display cannot start: " << SDL_GetError() << '\n';
     return false;
   }
-  if (tryGpu) presenter = GpuUnlessSoftware(window.get(), forced.has_value(), why);
   if (!presenter) presenter = std::make_unique<SoftwarePresenter>(window.get());
   std::cerr << "Presenting: " << presenter->Describe() << (why.empty() ? "" : " (" + why + ")") << std::endl;
   SDL_ShowCursor(SDL_DISABLE);
@@ -123,8 +130,17 @@ void TDXDraw::Impl::Pace() {
   if (next > now) std::this_thread::sleep_until(next);
 }
 
-void TDXDraw::Impl::Redraw() {
+void TDXDraw::Impl::Resized() {
   if (presenter) presenter->Redraw();
+}
+
+void TDXDraw::Impl::Exposed(bool framesComing) {
+  if (!presenter) return;
+  if (framesComing) {
+    presenter->Redraw();
+  } else {
+    presenter->ShowAgain();
+  }
 }
 
 // The scaling is done here rather than by SDL's logical size, whose pointer mapping depends on

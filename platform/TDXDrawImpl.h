@@ -20,8 +20,11 @@ struct TDXDraw::Impl {
   void Present(TApplication& app);
   // Waits until the next frame is due, so frames neither drift nor burn a core.
   void Pace();
-  // The window's contents were lost: the next frame redraws all of it.
-  void Redraw();
+  // The window's size changed: the next frame redraws all of it.
+  void Resized();
+  // Part of the window was uncovered: while frames come the next one redraws all of it, otherwise
+  // the frame presented last is shown again at once.
+  void Exposed(bool framesComing);
   // Where the picture lies in the window now.
   PixelRect Shown() const;
   // A window position (pointer events) to the picture pixel under it, clamped to the picture.

@@ -1,5 +1,6 @@
 // The game under a real window manager (openbox): no frames while another window has the focus or
-// while it is minimised, frames again once it is active; a close from the manager ends it at once.
+// while it is minimised (but the last frame shown again where another window uncovers it), frames
+// again once it is active; a close from the manager ends it at once.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -86,9 +87,17 @@ class WindowManagerTest : public ::testing::Test {
 
 TEST_F(WindowManagerTest, InactiveWindowDrawsNothingUntilItIsActiveAgain) {
   ASSERT_TRUE(FramesCome()) << "no frames from the active game";
+  // Frames come once the game has placed the pointer at its start; this takes it off the picture.
+  game_.MoveTo(790, 590);
 
-  const auto other = game_.Session().StartOnDisplay({"xmessage", "-center", "Another window"});
+  const auto other = game_.Session().StartOnDisplay({"xmessage", "-geometry", "+100+100", "Another window"});
   ExpectNoFrames("another window has the focus");
+  // Moved away, the other window uncovers part of the game's, which shows its last frame again.
+  ASSERT_EQ(OnDisplay({"xdotool", "search", "--class", "xmessage", "windowmove", "500", "450"}), 0);
+  ExpectedScreen uncovered = ExpectedMenu(Pictures());
+  uncovered.Ignore({450, 400, 350, 200});
+  EXPECT_TRUE(game_.WaitForScreen("the menu where the other window was", uncovered, 5s));
+
   ASSERT_EQ(OnDisplay({"wmctrl", "-a", "Broadside"}), 0);
   EXPECT_TRUE(FramesCome()) << "no frames once the game has the focus again";
 
@@ -96,7 +105,6 @@ TEST_F(WindowManagerTest, InactiveWindowDrawsNothingUntilItIsActiveAgain) {
   ExpectNoFrames("the game is minimised");
   ASSERT_EQ(OnDisplay({"wmctrl", "-a", "Broadside"}), 0);
   EXPECT_TRUE(FramesCome()) << "no frames once the game is restored";
-  game_.MoveTo(790, 590);
   EXPECT_TRUE(game_.WaitForScreen("the menu again after the game was restored", ExpectedMenu(Pictures()), 10s));
 }
 

@@ -47,8 +47,9 @@ XvfbSession::XvfbSession(ScreenSize screen) : screen_(screen) {
   const std::string logPath = Directory() + "/xvfb.log";
   try {
     server_ = std::make_unique<ChildProcess>(
+        // A black root window (-br), so that nothing shows until the game's window does.
         std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
-                                 screen_.Spec(), "-fbdir", Directory(), "-nolisten", "tcp"},
+                                 screen_.Spec(), "-br", "-fbdir", Directory(), "-nolisten", "tcp"},
         std::vector<std::string>{}, logPath, pipeFds[1]);
   } catch (...) {
     close(pipeFds[0]);
