@@ -1,8 +1,10 @@
 // From nothing to the first frame presented: the application, the window with its pictures and
-// sounds, the display, one frame.
+// sounds, the display, one frame. Taking it all down again (closing the sound device waits for
+// its buffers to drain) is not counted.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 
 #include "app/Form1.h"
 
@@ -10,13 +12,15 @@ namespace {
 
 void BM_StartToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     TApplication app;
     TForm1 form(app);
     form.Show();
     form.CiclTimer(0);
     benchmark::ClobberMemory();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
 }
-BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
 
 }  // namespace
