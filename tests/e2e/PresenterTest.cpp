@@ -8,6 +8,7 @@
 #include <chrono>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "tests/e2e/Artwork.h"
@@ -43,10 +44,26 @@ std::optional<std::string> BarsBlack(const XwdImage& screen, const ScreenGeometr
   return std::nullopt;
 }
 
+// The screen point xdotool reports the pointer at.
+ScreenPosition PointerOnScreen(GameOnDisplay& game) {
+  std::istringstream words(game.Session().XdotoolOutput({"getmouselocation", "--shell"}));
+  ScreenPosition at;
+  for (std::string line; words >> line;) {
+    if (line.starts_with("X=")) at.x = std::stoi(line.substr(2));
+    if (line.starts_with("Y=")) at.y = std::stoi(line.substr(2));
+  }
+  return at;
+}
+
 TEST_P(PresenterTest, MenuIsScaledToFitBetweenBlackBars) {
   GameOnDisplay game(CurrentTestStem(), GameOptions{ScreenSize{1280, 1024, 24}, false,
                                                     {std::string("BROADSIDE_PRESENTER=") + GetParam().presenter}});
   ASSERT_TRUE(game.WaitForWindow());
+  // The game put the pointer at (380, 320) of its picture, through the scale.
+  const ScreenPosition pointer = PointerOnScreen(game);
+  const ScreenPosition start = game.Geometry().ToPicture(pointer.x, pointer.y);
+  EXPECT_EQ(start.x, 380) << "screen x " << pointer.x;
+  EXPECT_EQ(start.y, 320) << "screen y " << pointer.y;
   game.MoveTo(790, 590);
   EXPECT_TRUE(game.WaitForScreen("the menu scaled to 1280x960 at (0, 32)", ExpectedMenu(artwork_), 10s));
   EXPECT_EQ(BarsBlack(game.ReadWholeScreen(), game.Geometry()), std::nullopt);

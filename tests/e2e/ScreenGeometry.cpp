@@ -20,6 +20,14 @@ ScreenPosition ScreenGeometry::ToScreen(int x, int y) const {
   return {left_ + static_cast<int>((2LL * x + 1) * width_ / 1600), top_ + static_cast<int>((2LL * y + 1) * height_ / 1200)};
 }
 
+ScreenPosition ScreenGeometry::ToPicture(int x, int y) const {
+  const auto along = [](int at, int origin, int shown, int size) {
+    const long long offset = std::clamp(at - origin, 0, shown - 1);
+    return static_cast<int>((2 * offset + 1) * size / (2LL * shown));
+  };
+  return {along(x, left_, width_, 800), along(y, top_, height_, 600)};
+}
+
 XwdImage ScreenGeometry::Picture(const XwdImage& screen) const {
   if (Unscaled() && screen.Width() == 800 && screen.Height() == 600) return screen;
   std::vector<std::uint16_t> pixels;

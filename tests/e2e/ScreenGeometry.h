@@ -37,6 +37,8 @@ class ScreenGeometry {
 
   // The screen point in the middle of the screen pixels that show picture point (x, y).
   ScreenPosition ToScreen(int x, int y) const;
+  // The picture point that screen point (x, y) shows (the picture's nearest edge from the bars).
+  ScreenPosition ToPicture(int x, int y) const;
   // The picture as the screen shows it: each picture pixel read in the middle of its pixels.
   XwdImage Picture(const XwdImage& screen) const;
 

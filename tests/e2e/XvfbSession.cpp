@@ -81,6 +81,17 @@ void XvfbSession::Xdotool(const std::vector<std::string>& args) const {
   }
 }
 
+std::string XvfbSession::XdotoolOutput(const std::vector<std::string>& args) const {
+  const std::string outputPath = Directory() + "/xdotool-output.txt";
+  std::filesystem::remove(outputPath);
+  std::vector<std::string> argv{"xdotool"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  if (RunToEnd(argv, {"DISPLAY=" + display_}, outputPath, kToolTimeout) != 0) {
+    throw std::runtime_error("xdotool failed:\n" + ReadWhole(outputPath));
+  }
+  return ReadWhole(outputPath);
+}
+
 int XvfbSession::RunOnDisplay(const std::vector<std::string>& argv) const {
   return RunToEnd(argv, {"DISPLAY=" + display_}, Directory() + "/" + argv.at(0) + ".log", kToolTimeout);
 }

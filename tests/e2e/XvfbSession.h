@@ -31,6 +31,8 @@ class XvfbSession {
   void Xdotool(const std::vector<std::string>& args) const;
   // Runs a program on this display to its end and returns its exit code.
   int RunOnDisplay(const std::vector<std::string>& argv) const;
+  // Runs `xdotool args...` on this display to its end and returns what it wrote; throws when it fails.
+  std::string XdotoolOutput(const std::vector<std::string>& args) const;
   // Starts an X client on this display; it is stopped when the returned process goes.
   std::unique_ptr<ChildProcess> StartOnDisplay(const std::vector<std::string>& argv) const;
   // Starts openbox with its default settings and waits until it manages the screen; throws when
