@@ -126,7 +126,9 @@ void TDXDraw::Impl::Pace() {
   const bool deadlines = pacer->SetsDeadlines();
   const auto now = TApplication::Clock::now();
   const auto next = pacer->NextFrame(now);
-  if (pacer->SetsDeadlines() != deadlines) std::cerr << "The present does not wait for the vertical blank: frames are paced by deadline" << std::endl;
+  if (pacer->SetsDeadlines() != deadlines) {
+    std::cerr << "The present does not wait for the vertical blank: frames are paced by deadline" << std::endl;
+  }
   if (next > now) std::this_thread::sleep_until(next);
 }
 

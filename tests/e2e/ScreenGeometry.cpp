@@ -17,7 +17,8 @@ ScreenGeometry::ScreenGeometry(int screenWidth, int screenHeight) {
 }
 
 ScreenPosition ScreenGeometry::ToScreen(int x, int y) const {
-  return {left_ + static_cast<int>((2LL * x + 1) * width_ / 1600), top_ + static_cast<int>((2LL * y + 1) * height_ / 1200)};
+  return {left_ + static_cast<int>((2LL * x + 1) * width_ / 1600),
+          top_ + static_cast<int>((2LL * y + 1) * height_ / 1200)};
 }
 
 ScreenPosition ScreenGeometry::ToPicture(int x, int y) const {

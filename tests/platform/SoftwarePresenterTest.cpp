@@ -31,7 +31,8 @@ std::vector<std::uint32_t> ReadBmp(const std::filesystem::path& path, int& width
   std::ifstream file(path, std::ios::binary);
   const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), {}};
   const auto u32 = [&](std::size_t at) {
-    return static_cast<std::uint32_t>(bytes.at(at) | bytes.at(at + 1) << 8 | bytes.at(at + 2) << 16 | bytes.at(at + 3) << 24);
+    return static_cast<std::uint32_t>(bytes.at(at) | bytes.at(at + 1) << 8 | bytes.at(at + 2) << 16 |
+                                      bytes.at(at + 3) << 24);
   };
   const std::uint32_t offset = u32(10);
   width = static_cast<int>(u32(18));
@@ -41,7 +42,8 @@ std::vector<std::uint32_t> ReadBmp(const std::filesystem::path& path, int& width
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const std::size_t at = offset + rowBytes * static_cast<std::size_t>(height - 1 - y) + 3 * static_cast<std::size_t>(x);
+      const std::size_t at =
+          offset + rowBytes * static_cast<std::size_t>(height - 1 - y) + 3 * static_cast<std::size_t>(x);
       pixels[static_cast<std::size_t>(y) * width + x] = bytes.at(at + 2) << 16 | bytes.at(at + 1) << 8 | bytes.at(at);
     }
   }
@@ -79,14 +81,16 @@ class SoftwarePresenterTest : public ::testing::Test {
   // What the window shows for the display's surface as it is now, drawn whole afresh.
   std::vector<std::uint32_t> Expected() {
     test_pictures::Picture picture;
-    for (int y = 0; y < 600; ++y)
+    for (int y = 0; y < 600; ++y) {
       for (int x = 0; x < 800; ++x) picture.Set(x, y, display_.Surface().Pixel(x, y));
+    }
     WindowPicture fresh(kXrgb8888, kWindowWidth, kWindowHeight);
     test_pictures::WindowBuffer window(kWindowWidth, kWindowHeight, 4, 0);
     fresh.Update(picture.Pixels(), picture.Pitch(), window.Pixels(), window.Pitch());
     std::vector<std::uint32_t> pixels;
-    for (int y = 0; y < kWindowHeight; ++y)
+    for (int y = 0; y < kWindowHeight; ++y) {
       for (int x = 0; x < kWindowWidth; ++x) pixels.push_back(window.At(x, y));
+    }
     return pixels;
   }
 
@@ -97,7 +101,8 @@ class SoftwarePresenterTest : public ::testing::Test {
     ASSERT_EQ(height, kWindowHeight);
     const std::vector<std::uint32_t> expected = Expected();
     for (std::size_t i = 0; i < shown.size(); ++i) {
-      ASSERT_EQ(shown[i], expected[i]) << frame.filename() << " at (" << i % kWindowWidth << ", " << i / kWindowWidth << ")";
+      ASSERT_EQ(shown[i], expected[i]) << frame.filename() << " at (" << i % kWindowWidth << ", "
+                                       << i / kWindowWidth << ")";
     }
   }
 

@@ -49,7 +49,8 @@ TEST(WindowPicture, ChangesAloneGiveWhatScalingTheWholeFrameGives) {
     WindowBuffer window(s.width, s.height, s.layout.bytesPerPixel, 0x5A);
     for (std::size_t f = 0; f < frames.size(); ++f) {
       const WindowBuffer before = window;
-      const std::vector<PixelRect> sent = kept.Update(frames[f].Pixels(), frames[f].Pitch(), window.Pixels(), window.Pitch());
+      const std::vector<PixelRect> sent =
+          kept.Update(frames[f].Pixels(), frames[f].Pitch(), window.Pixels(), window.Pitch());
       WindowPicture fresh(s.layout, s.width, s.height);
       WindowBuffer whole(s.width, s.height, s.layout.bytesPerPixel, 0xC3);
       fresh.Update(frames[f].Pixels(), frames[f].Pitch(), whole.Pixels(), whole.Pitch());
