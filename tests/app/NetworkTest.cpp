@@ -110,8 +110,10 @@ class TwoCopies : public ::testing::Test {
     ASSERT_FALSE(form.State.InMenu) << "no battle started";
     EXPECT_EQ(form.VistrXY.Enabled, form.State.WaitTurn) << "the coin gave the first shot to one side";
     if (!form.VistrXY.Enabled) {
+      // Released without pumping: the gunner's own ticks must not end its turn before the check.
       const Point water = CellWhere(form, false);
-      Fire(form, water.x, water.y);
+      app.SetCursorPos(water.x, water.y);
+      form.DXDraw1MouseUp();
     }
     EXPECT_TRUE(form.VistrXY.Enabled) << "the computer's gunner takes its turn";
   }

@@ -28,7 +28,7 @@ class BattleTest : public GameFixture, public ::testing::WithParamInterface<Scre
   enum class Shot { kMarked, kBattleOver, kNoMark };
 
   BattleTest()
-      : GameFixture(GameOptions{GetParam(), false, {}}),
+      : GameFixture(GameOptions{GetParam(), false, {}, {}}),
         won_(ExpectedResultTable(Pictures(), "TableWin")),
         lost_(ExpectedResultTable(Pictures(), "TableLose")) {}
 

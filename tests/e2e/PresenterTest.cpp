@@ -37,7 +37,7 @@ std::optional<std::string> BarsBlack(const XwdImage& screen, const ScreenGeometr
     for (int x = 0; x < screen.Width(); ++x) {
       const bool picture = x >= at.Left() && x < at.Left() + at.Width() && y >= at.Top() && y < at.Top() + at.Height();
       if (!picture && screen.At(x, y) != 0) {
-        return "(" + std::to_string(x) + ", " + std::to_string(y) + ") on a bar is not black";
+        return std::string("(").append(std::to_string(x)).append(", ").append(std::to_string(y)) + ") on a bar is not black";
       }
     }
   }
@@ -56,7 +56,7 @@ ScreenPosition PointerOnScreen(GameOnDisplay& game) {
 }
 
 TEST_P(PresenterTest, MenuIsScaledToFitBetweenBlackBars) {
-  GameOnDisplay game(CurrentTestStem(), GameOptions{ScreenSize{1280, 1024, 24}, false,
+  GameOnDisplay game(CurrentTestStem(), GameOptions{ScreenSize{1280, 1024, 24}, false, {},
                                                     {std::string("BROADSIDE_PRESENTER=") + GetParam().presenter}});
   ASSERT_TRUE(game.WaitForWindow());
   // The game put the pointer at (380, 320) of its picture, through the scale.

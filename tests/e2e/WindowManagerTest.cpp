@@ -44,7 +44,7 @@ class WindowManagerTest : public ::testing::Test {
  protected:
   WindowManagerTest()
       : counter_(FreshCounterFile()),
-        game_(CurrentTestStem(), GameOptions{ScreenSize{}, true, PresentCounterEnvironment(counter_)}) {}
+        game_(CurrentTestStem(), GameOptions{ScreenSize{}, true, {}, PresentCounterEnvironment(counter_)}) {}
 
   void SetUp() override { ASSERT_TRUE(game_.WaitForWindow()); }
 
