@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "support/ScopeExit.h"
+
 namespace {
 
 // One axis of the mapping: a point on a grid line moves one pixel on, then falls in the cell.
@@ -63,10 +65,7 @@ std::optional<Cell> CellAt(int x, int y, int x0, int y0) {
 
 void FireAt(GameState& s, Tmap& board, int x, int y, int x0, int y0, BattleEffects& fx) {
   // A failed sound lookup abandons the shot, but a peer's shot must never stay marked as one.
-  struct ClearRemoteShot {
-    int& flag;
-    ~ClearRemoteShot() { flag = 0; }
-  } clear{s.RemoteShot};
+  const ScopeExit clear([&s] { s.RemoteShot = 0; });
   Resolve(s, board, x, y, x0, y0, fx);
 }
 

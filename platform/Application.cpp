@@ -8,6 +8,7 @@
 #include "platform/TDXDraw.h"
 #include "platform/TDXDrawImpl.h"
 #include "platform/TDXTimer.h"
+#include "support/ScopeExit.h"
 
 namespace {
 
@@ -147,10 +148,7 @@ void TApplication::Impl::HandleEvent(const SDL_Event& e) {
 void TApplication::Impl::RunOnce(const void* component, const std::function<void()>& f) {
   if (std::find(running.begin(), running.end(), component) != running.end()) return;
   running.push_back(component);
-  struct Done {
-    std::vector<const void*>& running;
-    ~Done() { running.pop_back(); }
-  } done{running};
+  const ScopeExit done([this] { running.pop_back(); });
   app.Guard(f);
 }
 
@@ -165,16 +163,12 @@ void TApplication::Impl::RunModal(Dialog& dialog) {
   if (arrow) SDL_SetCursor(arrow.get());
   SDL_ShowCursor(SDL_ENABLE);
   if (dialog.HasEditLine()) SDL_StartTextInput();
-  struct Close {
-    Impl& impl;
-    ~Close() {
-      impl.dialogs.pop_back();
-      const bool editing = std::any_of(impl.dialogs.begin(), impl.dialogs.end(),
-                                       [](const Dialog* d) { return d->HasEditLine(); });
-      if (!editing) SDL_StopTextInput();
-      if (impl.dialogs.empty()) SDL_ShowCursor(SDL_DISABLE);
-    }
-  } close{*this};
+  const ScopeExit close([this] {
+    dialogs.pop_back();
+    const bool editing = std::any_of(dialogs.begin(), dialogs.end(), [](const Dialog* d) { return d->HasEditLine(); });
+    if (!editing) SDL_StopTextInput();
+    if (dialogs.empty()) SDL_ShowCursor(SDL_DISABLE);
+  });
   while (dialog.Result() == DialogResult::Open && !terminated && CanShowDialogs()) {
     const std::uint64_t before = flips;
     app.ProcessMessages();
@@ -187,10 +181,7 @@ void TApplication::Impl::OpenPeerTextBox() {
   if (!dialogs.empty() || !running.empty()) return;
   const std::optional<std::string> message = peerText.TakeBox();
   if (!message) return;
-  struct Closed {
-    PeerTextReports& reports;
-    ~Closed() { reports.BoxClosed(); }
-  } closed{peerText};
+  const ScopeExit closed([this] { peerText.BoxClosed(); });
   if (app.OnReport) {
     app.OnReport(*message);
     return;

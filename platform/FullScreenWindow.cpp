@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/PictureGeometry.h"
+#include "support/ScopeExit.h"
 
 namespace {
 
@@ -54,12 +55,9 @@ bool OnBareX(SDL_Window* window) {
 WindowPtr OpenFullScreenWindow(Uint32 flags) {
   // Loaded once for both windows below rather than again for the second.
   const bool gl = (flags & SDL_WINDOW_OPENGL) != 0 && SDL_GL_LoadLibrary(nullptr) == 0;
-  struct Unload {
-    bool gl;
-    ~Unload() {
-      if (gl) SDL_GL_UnloadLibrary();
-    }
-  } unload{gl};
+  const ScopeExit unload([gl] {
+    if (gl) SDL_GL_UnloadLibrary();
+  });
   SDL_Rect bounds;
   if (SDL_GetDisplayBounds(0, &bounds) != 0) bounds = {0, 0, kPictureWidth, kPictureHeight};
   WindowPtr window(SDL_CreateWindow(kTitle, bounds.x, bounds.y, bounds.w, bounds.h,

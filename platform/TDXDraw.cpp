@@ -13,6 +13,7 @@
 #include "platform/SoftwarePresenter.h"
 #include "platform/SurfaceImpl.h"
 #include "platform/TDXDrawImpl.h"
+#include "support/ScopeExit.h"
 
 namespace {
 
@@ -188,10 +189,7 @@ void TDXDraw::Initialize() {
 
 void TDXDraw::Finalize() {
   if (!impl_->initialized) return;
-  struct Close {
-    Impl& impl;
-    ~Close() { impl.Close(); }
-  } close{*impl_};
+  const ScopeExit close([this] { impl_->Close(); });
   if (OnFinalize) OnFinalize();
 }
 

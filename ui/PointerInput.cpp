@@ -3,6 +3,7 @@
 #include "battle/BoardCreation.h"
 #include "battle/Firing.h"
 #include "opponents/ComputerGunner.h"
+#include "support/ScopeExit.h"
 #include "ui/Buttons.h"
 
 namespace {
@@ -64,10 +65,7 @@ void Join(PointerTargets& t) {
   }
   s.AskingAddress = true;
   // A failed connect must not leave the prompt marked open: the pointer would stay hidden.
-  struct PromptClosed {
-    bool& asking;
-    ~PromptClosed() { asking = false; }
-  } closed{s.AskingAddress};
+  const ScopeExit closed([&s] { s.AskingAddress = false; });
   t.app.InputQuery(kAddressCaption, kAddressPrompt, s.ServerAddress);
   // NetGame becomes 1 once the connection is made (NetworkLink), so a join that fails leaves
   // new games against the computer.
