@@ -190,6 +190,19 @@ TEST(PeerReceiver, TheBoxShowsTheFieldCutShort) {
   EXPECT_EQ(raw.reports.TakeBox(), "'\\x1B[' is not a valid integer value") << "no control bytes reach the screen";
 }
 
+TEST(PeerReceiver, MessagesThatFitStillLandWhileTheBoxIsOpen) {
+  Receiving host(Role::Host);
+  host.InBattle(true);
+  host.Receive(Repeat("a", kRead));
+  ASSERT_TRUE(host.reports.TakeBox());
+  const Tmap before = *host.s.OwnMap;
+  host.Receive(Repeat("b", 1000) + ShotAt(3, 3) + Repeat("c", 1000) + "*strelai");
+  EXPECT_NE(*host.s.OwnMap, before) << "the shot landed";
+  EXPECT_FALSE(host.s.WaitTurn) << "the turn passed";
+  EXPECT_EQ(host.reports.Failures(), 3u);
+  EXPECT_FALSE(host.reports.TakeBox()) << "no second box";
+}
+
 TEST(PeerReceiver, ShotsLandOnlyInThePeersTurnOfABattleUnderWay) {
   const std::string hundredShots = EveryCellShot();
   ASSERT_EQ(hundredShots.size(), 700u);
