@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/BoardGeometry.h"
 #include "ui/BoardRenderer.h"
 
 namespace {
@@ -60,8 +61,8 @@ void DrawMenuScreen(const GameState& s, const TDXImageList& images, TDirectDrawS
 void DrawBattleScreen(GameState& s, const TDXImageList& images, TDirectDrawSurface& surface, const ScreenInputs& in) {
   Draw(images, surface, "Pesok", {0, 0});
   Draw(images, surface, "Add", {0, 0});
-  DrawBoard(s, images, surface, *s.OwnMap, kOwnBoardX, kBoardY, kShowShips);
-  DrawBoard(s, images, surface, *s.EnemyMap, kEnemyBoardX, kBoardY, kHideShips);
+  DrawBoard(s, images, surface, *s.OwnMap, kOwnBoardOrigin.x, kOwnBoardOrigin.y, kShowShips);
+  DrawBoard(s, images, surface, *s.EnemyMap, kEnemyBoardOrigin.x, kEnemyBoardOrigin.y, kHideShips);
   const auto counters = ShipsAfloat(*s.EnemyMap);
   WriteTextBlock(s, surface, in, &counters);
   Draw(images, surface, "KnMenu", s.KnMenuPos);

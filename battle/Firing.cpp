@@ -6,13 +6,6 @@
 
 namespace {
 
-// One axis of the mapping: a point on a grid line moves one pixel on, then falls in the cell.
-std::optional<int> IndexAt(int v, int v0) {
-  const int offset = v - v0;
-  if (offset < 0 || offset >= 10 * kCellPixels) return std::nullopt;
-  return offset / kCellPixels + 1;
-}
-
 Tship* ShipAt(Tmap& board, Cell cell) {
   for (int k = 1; k <= Tmap::kFleet; ++k) {
     if (board.Ships[k].Occupies(cell.column, cell.row)) return &board.Ships[k];
@@ -26,7 +19,7 @@ void Resolve(GameState& s, Tmap& board, int x, int y, int x0, int y0, BattleEffe
 
   if (const auto cell = CellAt(x, y, x0, y0)) {
     int& code = board.Cells[cell->column][cell->row];
-    if (code == kCellHit || code == kCellShot) {
+    if (AlreadyShot(code)) {
       s.ShotResult = kShotRepeated;
       return;
     }
@@ -56,13 +49,6 @@ void Resolve(GameState& s, Tmap& board, int x, int y, int x0, int y0, BattleEffe
 
 }  // namespace
 
-std::optional<Cell> CellAt(int x, int y, int x0, int y0) {
-  const auto column = IndexAt(x, x0);
-  const auto row = IndexAt(y, y0);
-  if (!column || !row) return std::nullopt;
-  return Cell{*column, *row};
-}
-
 void FireAt(GameState& s, Tmap& board, int x, int y, int x0, int y0, BattleEffects& fx) {
   // A failed sound lookup abandons the shot, but a peer's shot must never stay marked as one.
   const ScopeExit clear([&s] { s.RemoteShot = 0; });
@@ -70,11 +56,7 @@ void FireAt(GameState& s, Tmap& board, int x, int y, int x0, int y0, BattleEffec
 }
 
 void CheckFleetSunk(GameState& s, const Tmap& board, BattleEffects& fx) {
-  for (int c = 1; c <= 10; ++c) {
-    for (int r = 1; r <= 10; ++r) {
-      if (board.Cells[c][r] >= 1) return;
-    }
-  }
+  if (AnyCell(board, [](int code) { return code >= 1; })) return;
   s.WaitTurn = false;
   fx.StopGunner();
   if (s.BattleState == kCheckingOwnFleet) {

@@ -4,11 +4,16 @@
 #include <array>
 #include <string>
 
+#include "battle/BoardGeometry.h"
+
 // Cell codes shared by the whole game; 1 to 10 are the intact cells of that ship.
 constexpr int kCellOpen = 0;
 constexpr int kCellNearShip = -1;
 constexpr int kCellHit = -2;
 constexpr int kCellShot = -3;
+
+// Whether a cell has been fired at: a hit ship cell, shot water, or water around a sunk ship.
+constexpr bool AlreadyShot(int code) { return code == kCellHit || code == kCellShot; }
 
 inline const std::string kHorizontal = "Horizontal";
 inline const std::string kVertical = "Vertical";
@@ -31,7 +36,7 @@ class Tship {
 
 class Tmap {
  public:
-  static constexpr int kGrid = 11;  // index 0 is a margin; cells are 1 to 10
+  static constexpr int kGrid = kBoardCells + 1;  // index 0 is a margin; cells are 1 to 10
   static constexpr int kFleet = 10;
 
   std::array<Tship, kFleet + 1> Ships{};                         // 1 to 10; [0] unused
@@ -42,6 +47,17 @@ class Tmap {
 
 // Size of ship k (1 to 10): 4, 3, 3, 2, 2, 2, 1, 1, 1, 1.
 int ShipSize(int k);
+
+// Whether any cell of the board, columns and rows 1 to 10, holds a code that `holds` accepts.
+template <typename F>
+bool AnyCell(const Tmap& map, F holds) {
+  for (int c = 1; c <= kBoardCells; ++c) {
+    for (int r = 1; r <= kBoardCells; ++r) {
+      if (holds(map.Cells[c][r])) return true;
+    }
+  }
+  return false;
+}
 
 // Calls f(column, row, isShipCell) for every cell of the ship's box (the ship and the ring around
 // it) that lies inside the grid.

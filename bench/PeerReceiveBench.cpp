@@ -11,6 +11,7 @@
 #include "battle/BoardCreation.h"
 #include "opponents/PeerReceiver.h"
 #include "opponents/PlatformPeerReport.h"
+#include "tests/support/ByteRuns.h"
 
 namespace {
 
@@ -26,25 +27,6 @@ struct QuietEffects : BattleEffects {
   void StopGunner() override {}
   void SendToPeer(const std::string&) override {}
 };
-
-std::string Repeat(std::string_view unit) {
-  std::string out;
-  while (out.size() < kRead) out += unit;
-  out.resize(kRead);
-  return out;
-}
-
-std::string RandomBytes() {
-  std::string out(kRead, '\0');
-  std::uint32_t seed = 7;
-  for (char& c : out) {
-    seed ^= seed << 13;
-    seed ^= seed >> 17;
-    seed ^= seed << 5;
-    c = static_cast<char>(seed >> 24);
-  }
-  return out;
-}
 
 // Battles one after another, each with a shot, all with seeds of their own.
 std::string SeedCycles() {
@@ -95,23 +77,23 @@ void BM_Receive(benchmark::State& state, Setup setup, const std::string& read) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kRead));
 }
 
-BENCHMARK_CAPTURE(BM_Receive, stars, Setup::HostOwnTurn, Repeat("*"))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Receive, random_bytes, Setup::HostOwnTurn, RandomBytes())->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Receive, one_letter, Setup::HostOwnTurn, Repeat("a"))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Receive, failure_per_byte, Setup::HostOwnTurn, Repeat("a1"))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Receive, digits, Setup::HostOwnTurn, Repeat("9"))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Receive, shots_out_of_turn, Setup::HostOwnTurn, Repeat("435/265"))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Receive, shots_off_board_one_cell_left, Setup::HostOneCellLeft, Repeat("999/999"))
+BENCHMARK_CAPTURE(BM_Receive, stars, Setup::HostOwnTurn, Repeat("*", kRead))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Receive, random_bytes, Setup::HostOwnTurn, RandomBytes(kRead, 7))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Receive, one_letter, Setup::HostOwnTurn, Repeat("a", kRead))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Receive, failure_per_byte, Setup::HostOwnTurn, Repeat("a1", kRead))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Receive, digits, Setup::HostOwnTurn, Repeat("9", kRead))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Receive, shots_out_of_turn, Setup::HostOwnTurn, Repeat("435/265", kRead))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Receive, shots_off_board_one_cell_left, Setup::HostOneCellLeft, Repeat("999/999", kRead))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Receive, shots_short_off_board, Setup::HostOneCellLeft, Repeat("1/1"))
+BENCHMARK_CAPTURE(BM_Receive, shots_short_off_board, Setup::HostOneCellLeft, Repeat("1/1", kRead))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Receive, seeds_to_a_joiner, Setup::Joiner, Repeat("1x"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Receive, seeds_to_a_joiner, Setup::Joiner, Repeat("1x", kRead))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Receive, battles_to_a_joiner, Setup::Joiner, SeedCycles())->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Receive, turns_to_a_joiner_waiting, Setup::Joiner, "5disconnect" + Repeat("*"))
+BENCHMARK_CAPTURE(BM_Receive, turns_to_a_joiner_waiting, Setup::Joiner, "5disconnect" + Repeat("*", kRead))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Receive, bad_seeds_to_a_joiner_waiting, Setup::Joiner, "5disconnect" + Repeat("x*x"))
+BENCHMARK_CAPTURE(BM_Receive, bad_seeds_to_a_joiner_waiting, Setup::Joiner, "5disconnect" + Repeat("x*x", kRead))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Receive, turns_and_leaves_to_a_joiner, Setup::Joiner, std::string("5").append(Repeat("*strelaidisconnect")))
+BENCHMARK_CAPTURE(BM_Receive, turns_and_leaves_to_a_joiner, Setup::Joiner, std::string("5").append(Repeat("*strelaidisconnect", kRead)))
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BoardGeometry.h"
 #include "platform/Dialog.h"
 #include "platform/Surface.h"
 #include "platform/TDXImageList.h"
@@ -59,10 +60,12 @@ void BM_KeyedSprites200(benchmark::State& state) {
   TDirectDrawSurface surface(kWidth, kHeight);
   surface.Fill(0);
   for (auto _ : state) {
-    // Two boards of 10 by 10 cells, 30 pixels apart, as a battle frame draws them.
+    // Two boards of 10 by 10 cells, as a battle frame draws them.
     for (int i = 0; i < 200; ++i) {
       const int board = i / 100, cell = i % 100;
-      sprite.Draw(surface, 50 + board * 400 + (cell % 10) * 30, 242 + (cell / 10) * 30, 0);
+      const Point origin = board == 0 ? kOwnBoardOrigin : kEnemyBoardOrigin;
+      sprite.Draw(surface, origin.x + kCellPictureDrawnAt.x + (cell % 10) * kCellPixels,
+                  origin.y + kCellPictureDrawnAt.y + (cell / 10) * kCellPixels, 0);
     }
     benchmark::ClobberMemory();
   }

@@ -7,6 +7,8 @@
 #include <stdexcept>
 
 #include "app/Form1.h"
+#include "tests/support/CellPoints.h"
+#include "tests/support/Clicks.h"
 
 namespace {
 
@@ -28,12 +30,7 @@ struct TwoCopies {
     Click(joiner, 200, 180);
     PumpUntil([&] { return host.State.Connected && joiner.State.Connected; });
   }
-  void Click(TForm1& form, int x, int y) {
-    app.SetCursorPos(x, y);
-    form.DXDraw1MouseMove();
-    form.DXDraw1MouseDown();
-    form.DXDraw1MouseUp();
-  }
+  void Click(TForm1& form, int x, int y) { ClickOn(app, form, x, y); }
   template <typename F>
   void PumpUntil(F done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -66,7 +63,8 @@ void BM_ShotToPeerBoard(benchmark::State& state) {
     const int c = cell % 10 + 1, r = cell / 10 + 1;
     ++cell;
     game.host.State.WaitTurn = false;  // the host keeps the turn; only the shot's travel is timed
-    game.app.SetCursorPos(420 + 30 * (c - 1) + 15, 250 + 30 * (r - 1) + 15);
+    const Point target = CellCentre(kEnemyBoardOrigin, c, r);
+    game.app.SetCursorPos(target.x, target.y);
     game.host.DXDraw1MouseUp();
     game.PumpUntil([&] { return game.joiner.State.OwnMap->Cells[c][r] <= kCellHit; });
   }

@@ -1,15 +1,22 @@
 #include "opponents/ComputerGunner.h"
 
+#include "battle/BoardGeometry.h"
 #include "battle/Firing.h"
 
 namespace {
 
+// A random aim is one of 11 by 11 points, 29 pixels apart: none lies on a line between two cells.
+constexpr int kAimPositions = 11;
 constexpr int kAimSpacing = 29;
+// The first aim is the cell area's origin and the last lies in column 10, row 10: every aim has a cell.
+constexpr int kLastAimX = kOwnBoardOrigin.x + (kAimPositions - 1) * kAimSpacing;
+constexpr int kLastAimY = kOwnBoardOrigin.y + (kAimPositions - 1) * kAimSpacing;
+static_assert(CellAt(kLastAimX, kLastAimY, kOwnBoardOrigin.x, kOwnBoardOrigin.y) == Cell{kBoardCells, kBoardCells});
 constexpr int kAxisHorizontal = 1;
 constexpr int kAxisVertical = 2;
 // Right and bottom turning thresholds, one pixel past the cell area.
-constexpr int kTurnRight = 321;
-constexpr int kTurnBottom = 551;
+constexpr int kTurnRight = kOwnBoardOrigin.x + kBoardPixels + 1;
+constexpr int kTurnBottom = kOwnBoardOrigin.y + kBoardPixels + 1;
 // A walk back crosses at most the cells of one ship before it reaches a fresh cell.
 constexpr int kMostWalkBackSteps = 10;
 
@@ -17,35 +24,16 @@ void Fire(GameState& s, BattleEffects& fx) {
   FireAt(s, *s.OwnMap, s.AiX, s.AiY, kOwnBoardOrigin.x, kOwnBoardOrigin.y, fx);
 }
 
-bool AlreadyShot(int code) { return code == kCellHit || code == kCellShot; }
-
 bool AnyCellLeftToShoot(const Tmap& map) {
-  for (int c = 1; c <= 10; ++c) {
-    for (int r = 1; r <= 10; ++r) {
-      if (!AlreadyShot(map.Cells[c][r])) return true;
-    }
-  }
-  return false;
-}
-
-// The cell whose bounds, both included, hold the aim; rows scanned first, then columns.
-Cell AimedCell(int x, int y) {
-  for (int i = 1; i <= 10; ++i) {
-    for (int j = 1; j <= 10; ++j) {
-      const int left = 20 + 30 * (j - 1);
-      const int top = 250 + 30 * (i - 1);
-      if (left <= x && x <= left + 30 && top <= y && y <= top + 30) return {j, i};
-    }
-  }
-  return {};
+  return AnyCell(map, [](int code) { return !AlreadyShot(code); });
 }
 
 void RandomShot(GameState& s, BattleEffects& fx) {
   for (;;) {
     s.AiSearching = 1;
-    s.AiX = s.Random.RandomBelow(11) * kAimSpacing + kOwnBoardOrigin.x;
-    s.AiY = s.Random.RandomBelow(11) * kAimSpacing + kOwnBoardOrigin.y;
-    const Cell cell = AimedCell(s.AiX, s.AiY);
+    s.AiX = s.Random.RandomBelow(kAimPositions) * kAimSpacing + kOwnBoardOrigin.x;
+    s.AiY = s.Random.RandomBelow(kAimPositions) * kAimSpacing + kOwnBoardOrigin.y;
+    const Cell cell = *CellAt(s.AiX, s.AiY, kOwnBoardOrigin.x, kOwnBoardOrigin.y);
     if (!AlreadyShot(s.OwnMap->Cells[cell.column][cell.row])) break;
   }
   Fire(s, fx);
@@ -54,7 +42,7 @@ void RandomShot(GameState& s, BattleEffects& fx) {
 }
 
 void ForwardStep(GameState& s, BattleEffects& fx, int& coordinate, int threshold, int axis) {
-  coordinate += coordinate + 30 > threshold ? -30 : 30;
+  coordinate += coordinate + kCellPixels > threshold ? -kCellPixels : kCellPixels;
   Fire(s, fx);
   if (s.ShotResult == kShotMiss) {
     s.AiAxis = axis;
@@ -66,7 +54,7 @@ void ForwardStep(GameState& s, BattleEffects& fx, int& coordinate, int threshold
 
 void WalkBack(GameState& s, BattleEffects& fx, int& coordinate, int edge, int axis) {
   for (int step = 0; step < kMostWalkBackSteps; ++step) {
-    coordinate += coordinate - 30 < edge ? 30 : -30;
+    coordinate += coordinate - kCellPixels < edge ? kCellPixels : -kCellPixels;
     Fire(s, fx);
     if (s.ShotResult == kShotMiss || s.ShotResult == kShotSunk) s.AiAxis = 0;
     if (s.ShotResult == kShotHitHorizontal || s.ShotResult == kShotHitVertical) s.AiAxis = axis;

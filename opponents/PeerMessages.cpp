@@ -5,14 +5,13 @@
 #include <string>
 
 #include "battle/BoardCreation.h"
+#include "battle/BoardGeometry.h"
 #include "battle/Firing.h"
 
 namespace {
 
 using Kind = PeerMessage::Kind;
 
-// The right board's cell origin less the left board's: the same cell on the receiver's own board.
-constexpr int kBoardShift = kEnemyBoardOrigin.x - kOwnBoardOrigin.x;
 // Far off every board: a received point beyond it lies in no cell just the same, and clamped to
 // it leaves room for any arithmetic on it.
 constexpr int kFarOffBoard = 1 << 20;
@@ -66,7 +65,7 @@ void ApplyShot(GameState& s, const PeerMessage& message, BattleEffects& fx, Peer
     return;
   }
   s.RemoteShot = 1;
-  FireAt(s, *s.OwnMap, ClampedOffBoard(x) - kBoardShift, ClampedOffBoard(y), kOwnBoardOrigin.x, kOwnBoardOrigin.y, fx);
+  FireAt(s, *s.OwnMap, ClampedOffBoard(x) - kPeerShotShift, ClampedOffBoard(y), kOwnBoardOrigin.x, kOwnBoardOrigin.y, fx);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "battle/BoardGeometry.h"
+
 namespace {
 
 const std::array<std::string, 8> kShipFrames{"N1", "N2", "N3", "N4", "N5", "N6", "N7", "N8"};
@@ -25,15 +27,15 @@ const std::string& WreckFrame(int phase) { return kWreckFrames[(phase - 1) / 4];
 
 void DrawBoard(GameState& s, const TDXImageList& images, TDirectDrawSurface& surface, const Tmap& board, double x0,
                double y0, double side) {
-  images.Items.Find(kSea).Draw(surface, static_cast<int>(x0 + 30), static_cast<int>(y0 + 2), 0);
+  images.Items.Find(kSea).Draw(surface, static_cast<int>(x0 + kSeaDrawnAt.x), static_cast<int>(y0 + kSeaDrawnAt.y), 0);
   s.ShipPhase = Advance(s.ShipPhase);
   s.WreckPhase = Advance(s.WreckPhase);
 
   const bool showShips = side == kShowShips;
-  for (int c = 1; c <= 10; ++c) {
-    for (int r = 1; r <= 10; ++r) {
-      const int x = static_cast<int>(x0 + 30 * c);
-      const int y = static_cast<int>(y0 + 30 * (r - 1) - 8);
+  for (int c = 1; c <= kBoardCells; ++c) {
+    for (int r = 1; r <= kBoardCells; ++r) {
+      const int x = static_cast<int>(x0 + (kCellPictureDrawnAt.x + kCellPixels * (c - 1)));
+      const int y = static_cast<int>(y0 + (kCellPictureDrawnAt.y + kCellPixels * (r - 1)));
       const int code = board.Cells[c][r];
       if (showShips && code >= 1) {
         images.Items.Find(ShipFrame(s.ShipPhase)).Draw(surface, x, y, 0);

@@ -6,17 +6,13 @@
 #include "platform/Surface.h"
 #include "platform/TDXImageList.h"
 
-// Where the battle screen draws the two boards from.
-constexpr double kOwnBoardX = 20;
-constexpr double kEnemyBoardX = 420;
-constexpr double kBoardY = 250;
-
 // Side selector value that shows intact ships; any other value hides them.
 constexpr double kShowShips = 1;
 constexpr double kHideShips = 2;
 
-// Draws board with its origin at (x0, y0) (truncated after the offsets are added) and advances
-// ShipPhase and WreckPhase by one.
+// Draws board from its origin (x0, y0), the sea at kSeaDrawnAt and the cell pictures at
+// kCellPictureDrawnAt from it (truncated after the offsets are added), and advances ShipPhase and
+// WreckPhase by one.
 void DrawBoard(GameState& s, const TDXImageList& images, TDirectDrawSurface& surface, const Tmap& board, double x0,
                double y0, double side);
 

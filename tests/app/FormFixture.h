@@ -8,6 +8,7 @@
 
 #include "app/Form1.h"
 #include "battle/BoardCreation.h"
+#include "tests/support/Clicks.h"
 
 class FormFixture : public ::testing::Test {
  protected:
@@ -35,12 +36,7 @@ class FormFixture : public ::testing::Test {
     StartBattle(s());
   }
 
-  void Click(int x, int y) {
-    app.SetCursorPos(x, y);
-    form.DXDraw1MouseMove();
-    form.DXDraw1MouseDown();
-    form.DXDraw1MouseUp();
-  }
+  void Click(int x, int y) { ClickOn(app, form, x, y); }
 
   // Calls f(x, y, value) for every pixel that picture name, drawn at (x, y), draws opaque on the
   // screen above row bottom.

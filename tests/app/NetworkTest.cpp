@@ -11,6 +11,8 @@
 #include "battle/BoardCreation.h"
 #include "battle/Firing.h"
 #include "platform/SocketConnection.h"
+#include "tests/support/CellPoints.h"
+#include "tests/support/Clicks.h"
 
 namespace {
 
@@ -47,12 +49,7 @@ class TwoCopies : public ::testing::Test {
     for (int i = 0; i < passes; ++i) app.ProcessMessages();
   }
 
-  void Click(TForm1& form, int x, int y) {
-    app.SetCursorPos(x, y);
-    form.DXDraw1MouseMove();
-    form.DXDraw1MouseDown();
-    form.DXDraw1MouseUp();
-  }
+  void Click(TForm1& form, int x, int y) { ClickOn(app, form, x, y); }
 
   void Connect() {
     Click(host, 200, 80);  // "KnCNG"
@@ -123,7 +120,7 @@ class TwoCopies : public ::testing::Test {
     for (int c = 1; c <= 10; ++c)
       for (int r = 1; r <= 10; ++r)
         if ((form.State.EnemyMap->Cells[c][r] >= 1) == ship && form.State.EnemyMap->Cells[c][r] >= kCellNearShip)
-          return {420 + 30 * (c - 1) + 15, 250 + 30 * (r - 1) + 15};
+          return CellCentre(kEnemyBoardOrigin, c, r);
     return {};
   }
 };

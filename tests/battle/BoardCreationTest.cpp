@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Boards.h"
+
 namespace {
 
 struct ShipCase {
@@ -56,26 +58,6 @@ TEST(BoardCreation, EveryAttemptDrawsThreeNumbers) {
   EXPECT_EQ(random.GeneratorSeed, counter.GeneratorSeed);
 }
 
-// Cells hold the ship's number on its cells, -1 within one step of a ship, 0 elsewhere.
-void ExpectCellsConsistent(const Tmap& map, int seed) {
-  for (int c = 1; c <= 10; ++c) {
-    for (int r = 1; r <= 10; ++r) {
-      int owner = 0;
-      bool near = false;
-      for (int k = 1; k <= 10; ++k) {
-        if (map.Ships[k].Occupies(c, r)) {
-          ASSERT_EQ(owner, 0) << "ships overlap, seed " << seed;
-          owner = k;
-        }
-        for (int dc = -1; dc <= 1; ++dc)
-          for (int dr = -1; dr <= 1; ++dr) near = near || map.Ships[k].Occupies(c + dc, r + dr);
-      }
-      const int expected = owner ? owner : (near ? kCellNearShip : kCellOpen);
-      ASSERT_EQ(map.Cells[c][r], expected) << "seed " << seed << " cell " << c << "/" << r;
-    }
-  }
-}
-
 TEST(BoardCreation, EverySeedGivesALegalFleetWithinKnownAttempts) {
   int fewest = 1 << 30, most = 0;
   for (int seed = 0; seed <= 1000; ++seed) {
@@ -83,27 +65,15 @@ TEST(BoardCreation, EverySeedGivesALegalFleetWithinKnownAttempts) {
     const Tmap map = BoardFromSeed(seed, attempts);
     fewest = std::min(fewest, attempts);
     most = std::max(most, attempts);
-    for (int k = 1; k <= 10; ++k) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    for (int k = 1; k <= Tmap::kFleet; ++k) {
       const Tship& ship = map.Ships[k];
       ASSERT_EQ(ship.Size, ShipSize(k));
-      const bool horizontal = ship.Orientation == kHorizontal;
-      ASSERT_TRUE(horizontal || ship.Orientation == kVertical);
-      ASSERT_LE((horizontal ? ship.Column : ship.Row) + ship.Size - 1, 10) << "seed " << seed;
-      // No ship touches another, not even at a corner.
-      for (int j = 1; j < k; ++j) {
-        for (int c = 1; c <= 10; ++c) {
-          for (int r = 1; r <= 10; ++r) {
-            if (!ship.Occupies(c, r)) continue;
-            for (int dc = -1; dc <= 1; ++dc) {
-              for (int dr = -1; dr <= 1; ++dr) {
-                ASSERT_FALSE(map.Ships[j].Occupies(c + dc, r + dr)) << "seed " << seed;
-              }
-            }
-          }
-        }
-      }
+      ASSERT_TRUE(ship.Orientation == kHorizontal || ship.Orientation == kVertical);
     }
-    ExpectCellsConsistent(map, seed);
+    // No ship runs off the board or touches another, and nothing is shot yet.
+    ASSERT_NO_FATAL_FAILURE(ExpectBoardConsistent(map));
+    ASSERT_FALSE(AnyCell(map, AlreadyShot));
   }
   EXPECT_EQ(fewest, 13);
   EXPECT_EQ(most, 83);

@@ -4,26 +4,10 @@
 
 #include "battle/BoardCreation.h"
 #include "tests/battle/RecordingEffects.h"
+#include "tests/support/Boards.h"
+#include "tests/support/CellPoints.h"
 
 namespace {
-
-// A board holding just the given ships, marked as fleet placement marks them.
-Tmap BoardWith(std::initializer_list<Tship> ships) {
-  Tmap map;
-  int k = 1;
-  for (const Tship& ship : ships) {
-    ForEachBoxCell(ship, [&](int c, int r, bool own) {
-      if (own || map.Cells[c][r] == 0) map.Cells[c][r] = own ? k : kCellNearShip;
-    });
-    map.Ships[k++] = ship;
-  }
-  return map;
-}
-
-// Pixel inside cell (column, row) of a board with the given origin.
-Point PixelOf(Point origin, int column, int row) {
-  return {origin.x + 30 * (column - 1) + 10, origin.y + 30 * (row - 1) + 10};
-}
 
 class FiringTest : public ::testing::Test {
  protected:
@@ -36,7 +20,7 @@ class FiringTest : public ::testing::Test {
   }
 
   void FireEnemy(int column, int row) {
-    const Point p = PixelOf(kEnemyBoardOrigin, column, row);
+    const Point p = CellCentre(kEnemyBoardOrigin, column, row);
     FireAt(s, *s.EnemyMap, p.x, p.y, kEnemyBoardOrigin.x, kEnemyBoardOrigin.y, fx);
   }
 };

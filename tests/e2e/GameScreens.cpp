@@ -71,15 +71,15 @@ void DrawPointer(ExpectedScreen& screen, Artwork& artwork, int x, int y) {
 OpponentCell::OpponentCell(Artwork& artwork, int column, int row)
     : column_(column),
       row_(row),
-      sea_({kEnemySeaX + 30 * (column - 1), kSeaY + 30 * (row - 1), 30, 20}) {
+      sea_({kEnemySeaX + kCellPixels * (column - 1), kSeaY + kCellPixels * (row - 1), kCellPixels,
+            kCellPixels - kCellPictureRise}) {
   sea_.Draw(artwork.Picture("Sea"), kEnemySeaX, kSeaY);
   std::vector<std::string> markNames{"Ukaz"};
   for (int frame = 1; frame <= 15; ++frame) {
     markNames.push_back(std::string("D").append(std::to_string(frame)));
   }
-  // Cell pictures are 10 rows taller than a cell and start that much above it.
-  const int pictureX = kEnemySeaX + 30 * (column - 1);
-  const int pictureY = kSeaY - 10 + 30 * (row - 1);
+  const int pictureX = kEnemySeaX + kCellPixels * (column - 1);
+  const int pictureY = kSeaY - kCellPictureRise + kCellPixels * (row - 1);
   for (const std::string& name : markNames) {
     ExpectedScreen mark = sea_;
     mark.DrawKeyed(artwork.Picture(name), pictureX, pictureY, name == "Ukaz" ? kWhiteKey : kShipKey);

@@ -5,13 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "battle/BoardGeometry.h"
 #include "tests/e2e/Artwork.h"
 #include "tests/e2e/ExpectedScreen.h"
+#include "tests/support/CellPoints.h"
 
 // Where the sea picture of each board lies on the screen.
-inline constexpr int kOwnSeaX = 50;
-inline constexpr int kEnemySeaX = 450;
-inline constexpr int kSeaY = 252;
+inline constexpr int kOwnSeaX = kOwnBoardOrigin.x + kSeaDrawnAt.x;
+inline constexpr int kEnemySeaX = kEnemyBoardOrigin.x + kSeaDrawnAt.x;
+inline constexpr int kSeaY = kOwnBoardOrigin.y + kSeaDrawnAt.y;
+// How far above a cell's square on the sea its picture starts.
+inline constexpr int kCellPictureRise = kSeaDrawnAt.y - kCellPictureDrawnAt.y;
 
 // The frame-rate line; its digits vary, so checks skip it.
 inline constexpr Rect kFrameRateText{50, 570, 100, 18};
@@ -44,8 +48,8 @@ class OpponentCell {
   // True when the cell shows the shot marker or a wreck frame instead of bare sea.
   bool Marked(const XwdImage& screen) const;
   // The centre of the cell's pointer area, where a click fires at it.
-  int ClickX() const { return 420 + 30 * (column_ - 1) + 15; }
-  int ClickY() const { return 250 + 30 * (row_ - 1) + 15; }
+  int ClickX() const { return CellCentre(kEnemyBoardOrigin, column_, row_).x; }
+  int ClickY() const { return CellCentre(kEnemyBoardOrigin, column_, row_).y; }
 
  private:
   int column_;

@@ -5,6 +5,7 @@
 
 #include "tests/e2e/GameFixture.h"
 #include "tests/e2e/GameScreens.h"
+#include "tests/support/PointText.h"
 
 namespace {
 
@@ -61,8 +62,8 @@ TEST_F(MenuTest, PointerPictureFollowsThePointer) {
     Xdotool({"mousemove", std::to_string(pointer.x), std::to_string(pointer.y)});
     ExpectedScreen menu = ExpectedMenu(Pictures());
     DrawPointer(menu, Pictures(), pointer.x, pointer.y);
-    EXPECT_TRUE(WaitForScreen("the menu with the pointer picture for the pointer at (" +
-                                  std::to_string(pointer.x) + ", " + std::to_string(pointer.y) + ")",
+    EXPECT_TRUE(WaitForScreen(std::string("the menu with the pointer picture for the pointer at ")
+                                  .append(PointText(pointer.x, pointer.y)),
                               menu, 10s));
   }
 }

@@ -14,6 +14,7 @@
 #include "tests/e2e/Artwork.h"
 #include "tests/e2e/GameOnDisplay.h"
 #include "tests/e2e/GameScreens.h"
+#include "tests/support/PointText.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ std::optional<std::string> BarsBlack(const XwdImage& screen, const ScreenGeometr
     for (int x = 0; x < screen.Width(); ++x) {
       const bool picture = x >= at.Left() && x < at.Left() + at.Width() && y >= at.Top() && y < at.Top() + at.Height();
       if (!picture && screen.At(x, y) != 0) {
-        return std::string("(").append(std::to_string(x)).append(", ").append(std::to_string(y)) + ") on a bar is not black";
+        return PointText(x, y).append(" on a bar is not black");
       }
     }
   }

@@ -22,6 +22,8 @@
 #include "tests/e2e/GameOnDisplay.h"
 #include "tests/e2e/GameScreens.h"
 #include "tests/netem/BoardOnScreen.h"
+#include "tests/support/CellPoints.h"
+#include "tests/support/PointText.h"
 
 namespace {
 
@@ -45,16 +47,7 @@ std::string ReadWhole(const std::string& path) {
   return {std::istreambuf_iterator<char>(file), {}};
 }
 
-struct Cell {
-  int column = 0;
-  int row = 0;
-  int ClickX() const { return 420 + 30 * (column - 1) + 15; }
-  int ClickY() const { return 250 + 30 * (row - 1) + 15; }
-};
-
-std::string Name(Cell cell) {
-  return std::string("(").append(std::to_string(cell.column)).append(", ").append(std::to_string(cell.row)).append(")");
-}
+std::string Name(Cell cell) { return PointText(cell.column, cell.row); }
 
 // What the shooter's view of the opponent's board should show for the opponent's own board.
 CellLook SeenFromAcross(CellLook own) { return own == CellLook::Ship ? CellLook::Sea : own; }
@@ -152,9 +145,10 @@ class BadLink : public ::testing::Test {
   // has arrived fires nothing); when the click that fired was made.
   std::optional<Clock::time_point> ClickUntil(GameOnDisplay& shooter, Cell cell,
                                               const std::function<bool(const XwdImage&)>& fired) {
+    const Point target = CellCentre(kEnemyBoardOrigin, cell.column, cell.row);
     for (int click = 0; click < kClicksPerShot; ++click) {
       const auto clicked = Clock::now();
-      shooter.ClickAt(cell.ClickX(), cell.ClickY());
+      shooter.ClickAt(target.x, target.y);
       const auto deadline = Clock::now() + kClickShows;
       while (Clock::now() < deadline) {
         if (fired(shooter.ReadScreen())) return clicked;
@@ -226,7 +220,7 @@ class BadLink : public ::testing::Test {
       const int n = (seed * 37 + i * 13) % 100;
       const Cell cell{n % 10 + 1, n / 10 + 1};
       const bool ship = std::any_of(fleet.begin(), fleet.end(),
-                                    [&](Cell s) { return s.column == cell.column && s.row == cell.row; });
+                                    [&](Cell s) { return s == cell; });
       if (!ship && across[cell.column - 1][cell.row - 1] == CellLook::Sea) return cell;
     }
     ADD_FAILURE() << "no open water left";

@@ -12,16 +12,15 @@ BoardOnScreen::BoardOnScreen(Artwork& artwork, int seaX) {
   }
   for (int column = 1; column <= 10; ++column) {
     for (int row = 1; row <= 10; ++row) {
-      const int x = seaX + 30 * (column - 1);
-      const int y = kSeaY + 30 * (row - 1);
-      ExpectedScreen sea({x, y, 30, 20});
+      const int x = seaX + kCellPixels * (column - 1);
+      const int y = kSeaY + kCellPixels * (row - 1);
+      ExpectedScreen sea({x, y, kCellPixels, kCellPixels - kCellPictureRise});
       sea.Draw(artwork.Picture("Sea"), seaX, kSeaY);
       auto& looks = cells_.emplace_back();
       looks.emplace_back(CellLook::Sea, sea);
-      // Cell pictures are 10 rows taller than a cell and start that much above it.
       for (const auto& [look, name] : pictures) {
         ExpectedScreen drawn = sea;
-        drawn.DrawKeyed(artwork.Picture(name), x, y - 10, look == CellLook::Miss ? kWhiteKey : kShipKey);
+        drawn.DrawKeyed(artwork.Picture(name), x, y - kCellPictureRise, look == CellLook::Miss ? kWhiteKey : kShipKey);
         looks.emplace_back(look, std::move(drawn));
       }
     }

@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "battle/BoardCreation.h"
 #include "battle/Firing.h"
 #include "tests/battle/RecordingEffects.h"
+#include "tests/support/Boards.h"
+#include "tests/support/PointText.h"
 
 namespace {
 
@@ -20,20 +26,8 @@ struct GunnerEffects : RecordingEffects {
   }
 };
 
-// The player's board holding the given ship and, unless it is to be the last, a one-cell ship in
-// the bottom-left corner that keeps the fleet afloat; every other cell open water.
-Tmap BoardWithShip(Tship ship, bool last = false) {
-  Tmap map;
-  std::vector<Tship> fleet{ship};
-  if (!last) fleet.emplace_back(1, kHorizontal, 1, 10);
-  for (std::size_t k = 1; k <= fleet.size(); ++k) {
-    ForEachBoxCell(fleet[k - 1], [&](int c, int r, bool own) {
-      if (own || map.Cells[c][r] == 0) map.Cells[c][r] = own ? static_cast<int>(k) : kCellNearShip;
-    });
-    map.Ships[k] = fleet[k - 1];
-  }
-  return map;
-}
+// A one-cell ship in the bottom-left corner that keeps the player's fleet afloat.
+const Tship kKeepsAfloat(1, kHorizontal, 1, 10);
 
 class GunnerTest : public ::testing::Test {
  protected:
@@ -42,8 +36,8 @@ class GunnerTest : public ::testing::Test {
 
   void SetUp() override {
     fx.s = &s;
-    s.EnemyMap = BoardWithShip(Tship(1, kHorizontal, 1, 1));
-    s.OwnMap = BoardWithShip(Tship(4, kHorizontal, 5, 5));
+    s.EnemyMap = BoardWith({Tship(1, kHorizontal, 1, 1), kKeepsAfloat});
+    s.OwnMap = BoardWith({Tship(4, kHorizontal, 5, 5), kKeepsAfloat});
   }
   void Tick() {
     fx.shots.clear();
@@ -70,7 +64,7 @@ TEST_F(GunnerTest, RandomMissStopsTheTimerAndARandomHitKeepsIt) {
   EXPECT_EQ(s.AiSearching, 0);
 
   fx.gunnerRunning = true;
-  s.OwnMap = BoardWithShip(Tship(2, kHorizontal, 9, 2));  // the second aim, (281, 308), hits it
+  s.OwnMap = BoardWith({Tship(2, kHorizontal, 9, 2), kKeepsAfloat});  // the second aim, (281, 308), hits it
   s.ShotResult = kShotMiss;
   Tick();
   EXPECT_EQ(s.ShotResult, kShotHitHorizontal);
@@ -88,6 +82,59 @@ TEST_F(GunnerTest, RandomAimRedrawsOverShotCellsOnly) {
   const auto cell = CellAt(p.x, p.y, 20, 250);
   ASSERT_TRUE(cell);
   EXPECT_FALSE(*cell == (Cell{1, 1}) || *cell == (Cell{9, 2}));
+}
+
+// The gunner's own lookup of its random aim: scanning rows, then columns, the first cell whose
+// bounds, both included, hold the point. It shares the edge between two cells with both.
+std::optional<Cell> ScannedCell(int x, int y) {
+  for (int i = 1; i <= 10; ++i) {
+    for (int j = 1; j <= 10; ++j) {
+      const int left = 20 + 30 * (j - 1);
+      const int top = 250 + 30 * (i - 1);
+      if (left <= x && x <= left + 30 && top <= y && y <= top + 30) return Cell{j, i};
+    }
+  }
+  return std::nullopt;
+}
+
+// The random aim's eleven places on each axis and the column or row they fall in.
+constexpr int kAimX[] = {20, 49, 78, 107, 136, 165, 194, 223, 252, 281, 310};
+constexpr int kAimY[] = {250, 279, 308, 337, 366, 395, 424, 453, 482, 511, 540};
+constexpr int kAimedLine[] = {1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+
+TEST(GunnerAim, ShotResolutionFindsTheCellTheScanFindsForEveryAim) {
+  for (int i = 0; i < 11; ++i) {
+    for (int j = 0; j < 11; ++j) {
+      const int x = kAimX[i];
+      const int y = kAimY[j];
+      SCOPED_TRACE(PointText(x, y));
+      const Cell expected{kAimedLine[i], kAimedLine[j]};
+      EXPECT_EQ(ScannedCell(x, y), expected);
+      EXPECT_EQ(CellAt(x, y, 20, 250), expected);
+    }
+  }
+  // Off the lattice the two part: a point on the line between columns 1 and 2.
+  EXPECT_EQ(ScannedCell(50, 300), (Cell{1, 2}));
+  EXPECT_EQ(CellAt(50, 300, 20, 250), (Cell{2, 2}));
+}
+
+// With a single cell left to shoot, the random aim must find it and fire at it, whichever cell.
+TEST_F(GunnerTest, RandomAimFindsTheOneCellLeftAnywhere) {
+  s.OwnMap = BoardWith({});
+  for (int column = 1; column <= 10; ++column) {
+    for (int row = 1; row <= 10; ++row) {
+      SCOPED_TRACE(PointText(column, row));
+      for (int c = 1; c <= 10; ++c) {
+        for (int r = 1; r <= 10; ++r) Mark(c, r, c == column && r == row ? kCellOpen : kCellShot);
+      }
+      s.ShotResult = kShotMiss;
+      Tick();
+      ASSERT_EQ(fx.shots.size(), 1u);
+      EXPECT_EQ(CellAt(fx.shots[0].x, fx.shots[0].y, 20, 250), (Cell{column, row}));
+      EXPECT_EQ(s.ShotResult, kShotMiss);
+      EXPECT_EQ(s.OwnMap->Cells[column][row], kCellShot);
+    }
+  }
 }
 
 struct StepCase {
@@ -111,7 +158,7 @@ TEST_F(GunnerTest, StepsTurnAtTheEdges) {
   };
   for (const auto& c : cases) {
     SetUp();
-    s.OwnMap = BoardWithShip(Tship(1, kHorizontal, 10, 1));
+    s.OwnMap = BoardWith({Tship(1, kHorizontal, 10, 1), kKeepsAfloat});
     s.AiX = c.from.x;
     s.AiY = c.from.y;
     s.AiAxis = c.shotResult == kGunnerBackHorizontal ? 1 : c.shotResult == kGunnerBackVertical ? 2 : 0;
@@ -159,7 +206,7 @@ TEST_F(GunnerTest, ForwardStepOntoAShotCellStartsTheWalkBackWithoutPassingTheTur
 }
 
 TEST_F(GunnerTest, MissDuringAWalkBackKeepsTheTimerAndForgetsTheAxis) {
-  s.OwnMap = BoardWithShip(Tship(1, kHorizontal, 10, 10));
+  s.OwnMap = BoardWith({Tship(1, kHorizontal, 10, 10), kKeepsAfloat});
   s.AiX = 200;
   s.AiY = 400;
   s.AiAxis = 1;
@@ -185,7 +232,7 @@ TEST_F(GunnerTest, AWalkBackBetweenShotCellsAtTheEdgeEnds) {
 }
 
 TEST_F(GunnerTest, SinkingTheLastShipEndsTheTickAndTheBattle) {
-  s.OwnMap = BoardWithShip(Tship(2, kHorizontal, 5, 5), true);
+  s.OwnMap = BoardWith({Tship(2, kHorizontal, 5, 5)});
   s.AiX = 20 + 30 * 4 + 25;
   s.AiY = 250 + 30 * 4 + 25;
   s.BattleState = kBattleUnderWay;
@@ -217,6 +264,42 @@ TEST(GunnerAim, ColumnOneAndRowOneComeUpTwiceAsOften) {
   }
   EXPECT_NEAR(columns[1], 2 * kDraws / 11, kDraws / 100);
   for (int c = 2; c <= 10; ++c) EXPECT_NEAR(columns[c], kDraws / 11, kDraws / 100) << c;
+}
+
+// The gunner alone against 10,000 fleets, each a layout of its own: how many shots it needs to sink
+// one. The seeds are the game's: SeedA from 0 to 9999 builds the player's board, SeedB = SeedA + 1
+// the other, and the aims go on from there.
+TEST(GunnerStrength, MeanShotsToSinkAFleet) {
+  constexpr int kFleets = 10000;
+  GameState s;
+  GunnerEffects fx;
+  fx.s = &s;
+  std::set<std::string> layouts;
+  std::size_t total = 0;
+  for (int seed = 0; seed < kFleets; ++seed) {
+    s.SeedA = seed;
+    s.SeedB = seed + 1;
+    StartBattle(s);
+    ResetGunner(s);
+    std::string layout;
+    for (int c = 1; c <= 10; ++c) {
+      for (int r = 1; r <= 10; ++r) layout += s.OwnMap->Cells[c][r] >= 1 ? '#' : '.';
+    }
+    layouts.insert(layout);
+    fx.shots.clear();
+    fx.waves.clear();
+    for (int ticks = 0; s.BattleState != kBattleLost; ++ticks) {
+      ASSERT_LT(ticks, 1000) << "seed " << seed;
+      GunnerTick(s, fx);
+    }
+    total += fx.shots.size();
+  }
+  EXPECT_EQ(layouts.size(), static_cast<std::size_t>(kFleets));
+  const double mean = static_cast<double>(total) / kFleets;
+  RecordProperty("mean_shots_to_sink_a_fleet", std::to_string(mean));
+  std::cout << "mean shots to sink a fleet: " << mean << "\n";
+  EXPECT_GT(mean, 20.0);
+  EXPECT_LT(mean, 100.0);
 }
 
 }  // namespace

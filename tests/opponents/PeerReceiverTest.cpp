@@ -14,6 +14,8 @@
 #include "opponents/PeerMessages.h"
 #include "opponents/PlatformPeerReport.h"
 #include "tests/battle/RecordingEffects.h"
+#include "tests/support/ByteRuns.h"
+#include "tests/support/CellPoints.h"
 
 namespace {
 
@@ -71,27 +73,10 @@ class Receiving {
   PeerReceiver receiver_;
 };
 
-std::string Repeat(std::string_view unit, std::size_t bytes) {
-  std::string out;
-  while (out.size() < bytes) out += unit;
-  out.resize(bytes);
-  return out;
-}
-
-std::string RandomBytes(std::size_t bytes, std::uint32_t seed) {
-  std::string out(bytes, '\0');
-  for (char& c : out) {
-    seed ^= seed << 13;
-    seed ^= seed >> 17;
-    seed ^= seed << 5;
-    c = static_cast<char>(seed >> 24);
-  }
-  return out;
-}
-
 // The point at the centre of a cell of the peer's right-hand board, as the peer sends it.
 std::string ShotAt(int column, int row) {
-  return std::to_string(420 + 30 * (column - 1) + 15) + "/" + std::to_string(250 + 30 * (row - 1) + 15);
+  const Point p = CellCentre(kEnemyBoardOrigin, column, row);
+  return std::to_string(p.x).append("/").append(std::to_string(p.y));
 }
 
 std::string EveryCellShot() {
