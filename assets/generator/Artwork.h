@@ -17,7 +17,7 @@ Image MakeUpperBand(TextRenderer& font);
 // 301 x 301 water of one board with its 10 x 10 grid.
 Image MakeSea();
 // A labelled button keyed on white.
-Image MakeButton(TextRenderer& font, int width, int height, std::string_view label);
+Image MakeButton(TextRenderer& font, PictureSize size, std::string_view label);
 // Intact ship part, frame 0 to 7 of the swell.
 Image MakeShipPart(int frame);
 // Burning ship part, frame 0 to 14 of the loop.

@@ -12,8 +12,8 @@ struct GeneratedFile {
   std::vector<std::uint8_t> bytes;
 };
 
-// The 38 pictures in list order, then the 3 sounds. Throws std::runtime_error when the artwork
-// font cannot be read.
+// The pictures of assets/AssetList.h in list order, then the sounds. Throws std::runtime_error
+// when the artwork font cannot be read or a picture is painted at another size than its listed one.
 std::vector<GeneratedFile> GenerateAssets();
 
 }  // namespace assetgen

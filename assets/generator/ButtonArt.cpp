@@ -5,13 +5,13 @@
 
 namespace assetgen {
 
-Image MakeButton(TextRenderer& font, int width, int height, std::string_view label) {
-  const auto w = static_cast<float>(width);
-  const auto h = static_cast<float>(height);
-  const bool large = height > 40;
+Image MakeButton(TextRenderer& font, PictureSize size, std::string_view label) {
+  const auto w = static_cast<float>(size.width);
+  const auto h = static_cast<float>(size.height);
+  const bool large = size.height > 40;
   const float radius = h * 0.32f;
   const float rim = large ? 4.0f : 2.5f;
-  Canvas canvas(width, height);
+  Canvas canvas(size.width, size.height);
   FillShape(canvas, RoundedRect{0.0f, 0.0f, w, h, radius}, Rgb(26, 30, 46));
   FillShape(canvas, RoundedRect{1.0f, 1.0f, w - 1.0f, h - 1.0f, radius - 1.0f},
             [h](float, float y) { return Mix(Rgb(238, 200, 112), Rgb(128, 88, 34), y / h); });

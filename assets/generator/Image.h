@@ -16,6 +16,12 @@ struct Rgb8 {
   bool operator==(const Rgb8&) const = default;
 };
 
+// A picture's width and height, as the asset list gives them.
+struct PictureSize {
+  int width = 0;
+  int height = 0;
+};
+
 struct Image {
   int width = 0;
   int height = 0;
