@@ -38,6 +38,56 @@ void LoadGlyph(FT_Face face, FT_UInt index) {
   }
 }
 
+// Renders glyph index with its pen at penX (26.6 fixed point) on the baseline.
+Glyph RenderGlyph(FT_Face face, FT_UInt index, FT_Pos penX) {
+  LoadGlyph(face, index);
+  const FT_GlyphSlot slot = face->glyph;
+  const FT_Bitmap& bitmap = slot->bitmap;
+  Glyph glyph{static_cast<int>((penX + 32) >> 6) + slot->bitmap_left, -slot->bitmap_top,
+              static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), {}};
+  glyph.coverage.resize(static_cast<std::size_t>(glyph.width * glyph.height));
+  for (int y = 0; y < glyph.height; ++y) {
+    for (int x = 0; x < glyph.width; ++x) {
+      glyph.coverage[static_cast<std::size_t>(y * glyph.width + x)] =
+          static_cast<float>(bitmap.buffer[y * bitmap.pitch + x]) / 255.0f;
+    }
+  }
+  return glyph;
+}
+
+// The glyphs' coverage added up, saturating, on the smallest mask that holds all their ink.
+TextMask Compose(const std::vector<Glyph>& glyphs) {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  bool first = true;
+  for (const Glyph& g : glyphs) {
+    if (g.width == 0 || g.height == 0) {
+      continue;
+    }
+    if (first) {
+      left = g.x;
+      top = g.y;
+      right = g.x + g.width;
+      bottom = g.y + g.height;
+      first = false;
+    }
+    left = std::min(left, g.x);
+    top = std::min(top, g.y);
+    right = std::max(right, g.x + g.width);
+    bottom = std::max(bottom, g.y + g.height);
+  }
+  TextMask mask{right - left, bottom - top, left, top, {}};
+  mask.coverage.assign(static_cast<std::size_t>(mask.width * mask.height), 0.0f);
+  for (const Glyph& g : glyphs) {
+    for (int y = 0; y < g.height; ++y) {
+      for (int x = 0; x < g.width; ++x) {
+        float& cell = mask.coverage[static_cast<std::size_t>((g.y - top + y) * mask.width + (g.x - left + x))];
+        cell = std::min(1.0f, cell + g.coverage[static_cast<std::size_t>(y * g.width + x)]);
+      }
+    }
+  }
+  return mask;
+}
+
 }  // namespace
 
 float TextMask::At(int x, int y) const {
@@ -71,51 +121,11 @@ TextMask TextRenderer::Render(std::string_view text, int pixelSize) {
       FT_Get_Kerning(face, previous, index, FT_KERNING_DEFAULT, &kerning);
       penX += kerning.x;
     }
-    LoadGlyph(face, index);
-    const FT_GlyphSlot slot = face->glyph;
-    const FT_Bitmap& bitmap = slot->bitmap;
-    Glyph glyph{static_cast<int>((penX + 32) >> 6) + slot->bitmap_left, -slot->bitmap_top,
-                static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), {}};
-    glyph.coverage.resize(static_cast<std::size_t>(glyph.width * glyph.height));
-    for (int y = 0; y < glyph.height; ++y) {
-      for (int x = 0; x < glyph.width; ++x) {
-        glyph.coverage[static_cast<std::size_t>(y * glyph.width + x)] =
-            static_cast<float>(bitmap.buffer[y * bitmap.pitch + x]) / 255.0f;
-      }
-    }
-    glyphs.push_back(std::move(glyph));
-    penX += slot->advance.x;
+    glyphs.push_back(RenderGlyph(face, index, penX));
+    penX += face->glyph->advance.x;
     previous = index;
   }
-  int left = 0, top = 0, right = 0, bottom = 0;
-  bool first = true;
-  for (const Glyph& g : glyphs) {
-    if (g.width == 0 || g.height == 0) {
-      continue;
-    }
-    if (first) {
-      left = g.x;
-      top = g.y;
-      right = g.x + g.width;
-      bottom = g.y + g.height;
-      first = false;
-    }
-    left = std::min(left, g.x);
-    top = std::min(top, g.y);
-    right = std::max(right, g.x + g.width);
-    bottom = std::max(bottom, g.y + g.height);
-  }
-  TextMask mask{right - left, bottom - top, left, top, {}};
-  mask.coverage.assign(static_cast<std::size_t>(mask.width * mask.height), 0.0f);
-  for (const Glyph& g : glyphs) {
-    for (int y = 0; y < g.height; ++y) {
-      for (int x = 0; x < g.width; ++x) {
-        float& cell = mask.coverage[static_cast<std::size_t>((g.y - top + y) * mask.width + (g.x - left + x))];
-        cell = std::min(1.0f, cell + g.coverage[static_cast<std::size_t>(y * g.width + x)]);
-      }
-    }
-  }
-  return mask;
+  return Compose(glyphs);
 }
 
 int TextRenderer::CapHeight(int pixelSize) {
