@@ -12,6 +12,7 @@ const std::array<std::string, 15> kWreckFrames{"D1", "D2",  "D3",  "D4",  "D5", 
 const std::string kSea = "Sea";
 const std::string kMark = "Ukaz";
 const std::string kPanel = "ShipOst";
+constexpr Point kPanelAt{550, 60};
 
 int Advance(int phase) { return phase == 60 ? 1 : phase + 1; }
 
@@ -46,5 +47,5 @@ void DrawBoard(GameState& s, const TDXImageList& images, TDirectDrawSurface& sur
       }
     }
   }
-  images.Items.Find(kPanel).Draw(surface, 550, 60, 0);
+  images.Items.Find(kPanel).Draw(surface, kPanelAt.x, kPanelAt.y, 0);
 }

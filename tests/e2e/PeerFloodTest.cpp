@@ -74,54 +74,45 @@ class PeerFlood : public ::testing::TestWithParam<Flood> {
     return false;
   }
 
-  // Names the logs and screenshots the test leaves behind.
-  std::string stem_ = std::string("PeerFlood.") + GetParam().name;
-  TempDirectory scratch_;
-  std::string counter_ = (scratch_.Path() / "presents").string();
-  std::string flooderLog_ = stem_ + ".flooder.log";
-};
-
-TEST_P(PeerFlood, FramesGoOnAndTheOneBoxClosesAtOnce) {
-  const Flood flood = GetParam();
-  std::filesystem::remove(flooderLog_);
-  GameOptions options;
-  options.environment = PresentCounterEnvironment(counter_);
-  GameOnDisplay game(stem_, options);
-  ASSERT_TRUE(game.WaitForWindow());
-
-  std::optional<ChildProcess> flooder;
-  const std::string seconds = std::to_string(kFloodSeconds);
-  if (flood.gameHosts) {
-    game.ClickAt(200, 80);  // host
-    std::this_thread::sleep_for(500ms);
-    flooder.emplace(std::vector<std::string>{BROADSIDE_FLOOD_PEER_PATH, "join", "101", flood.pattern, seconds},
-                    std::vector<std::string>{}, flooderLog_);
-  } else {
-    flooder.emplace(std::vector<std::string>{BROADSIDE_FLOOD_PEER_PATH, "host", "101", flood.pattern, seconds, "5"},
-                    std::vector<std::string>{}, flooderLog_);
-    ASSERT_TRUE(FlooderSaid("listening", 10s));
-    game.ClickAt(200, 180);  // join: the address prompt opens
-    std::this_thread::sleep_for(500ms);
-    game.Xdotool({"type", "--delay", "20", "127.0.0.1"});
-    game.Xdotool({"key", "Return"});
+  // Connects the game and the flooder, the game hosting or joining, and lets the flood run a second.
+  void StartFlood(GameOnDisplay& game, const Flood& flood, std::optional<ChildProcess>& flooder) {
+    const std::string seconds = std::to_string(kFloodSeconds);
+    if (flood.gameHosts) {
+      game.ClickAt(200, 80);  // host
+      std::this_thread::sleep_for(500ms);
+      flooder.emplace(std::vector<std::string>{BROADSIDE_FLOOD_PEER_PATH, "join", "101", flood.pattern, seconds},
+                      std::vector<std::string>{}, flooderLog_);
+    } else {
+      flooder.emplace(std::vector<std::string>{BROADSIDE_FLOOD_PEER_PATH, "host", "101", flood.pattern, seconds, "5"},
+                      std::vector<std::string>{}, flooderLog_);
+      ASSERT_TRUE(FlooderSaid("listening", 10s));
+      game.ClickAt(200, 180);  // join: the address prompt opens
+      std::this_thread::sleep_for(500ms);
+      game.Xdotool({"type", "--delay", "20", "127.0.0.1"});
+      game.Xdotool({"key", "Return"});
+    }
+    ASSERT_TRUE(FlooderSaid("flooding", 10s)) << ReadFile(flooderLog_);
+    std::this_thread::sleep_for(1s);
   }
-  ASSERT_TRUE(FlooderSaid("flooding", 10s)) << ReadFile(flooderLog_);
-  std::this_thread::sleep_for(1s);
 
   // Frames and CPU over three seconds of the flood.
-  const auto t0 = Clock::now();
-  const std::uint64_t presents0 = PresentsCounted(counter_);
-  const double cpu0 = CpuSeconds(game.Pid());
-  std::this_thread::sleep_for(3s);
-  const double elapsed = std::chrono::duration<double>(Clock::now() - t0).count();
-  const double fps = static_cast<double>(PresentsCounted(counter_) - presents0) / elapsed;
-  const double cores = (CpuSeconds(game.Pid()) - cpu0) / elapsed;
-  RecordProperty("fps", std::to_string(fps));
-  RecordProperty("cores", std::to_string(cores));
-  EXPECT_GE(fps, 55.0) << flood.name;
-  EXPECT_LT(cores, kMostCores) << flood.name;
+  void ExpectFramesGoOn(GameOnDisplay& game, const Flood& flood) {
+    const auto t0 = Clock::now();
+    const std::uint64_t presents0 = PresentsCounted(counter_);
+    const double cpu0 = CpuSeconds(game.Pid());
+    std::this_thread::sleep_for(3s);
+    const double elapsed = std::chrono::duration<double>(Clock::now() - t0).count();
+    const double fps = static_cast<double>(PresentsCounted(counter_) - presents0) / elapsed;
+    const double cores = (CpuSeconds(game.Pid()) - cpu0) / elapsed;
+    RecordProperty("fps", std::to_string(fps));
+    RecordProperty("cores", std::to_string(cores));
+    EXPECT_GE(fps, 55.0) << flood.name;
+    EXPECT_LT(cores, kMostCores) << flood.name;
+  }
 
-  if (flood.failing) {
+  // A flood that fits no message opens one error box, which a stranger's connection does not hold
+  // up and which closes at once, and no box comes back in the player's way straight after.
+  void ExpectOneBoxThatClosesAtOnce(GameOnDisplay& game) {
     ASSERT_TRUE(game.WaitForScreen(
         "one error box", [](const XwdImage& s) -> std::optional<std::string> {
           if (BoxShown(s)) return std::nullopt;
@@ -144,11 +135,32 @@ TEST_P(PeerFlood, FramesGoOnAndTheOneBoxClosesAtOnce) {
           return "the box is still open";
         },
         1s));
-    // The flood goes on, and no box comes back in the player's way straight after.
     for (int i = 0; i < 10; ++i) {
       std::this_thread::sleep_for(100ms);
       EXPECT_FALSE(BoxShown(game.ReadScreen())) << "a box came back";
     }
+  }
+
+  // Names the logs and screenshots the test leaves behind.
+  std::string stem_ = std::string("PeerFlood.") + GetParam().name;
+  TempDirectory scratch_;
+  std::string counter_ = (scratch_.Path() / "presents").string();
+  std::string flooderLog_ = stem_ + ".flooder.log";
+};
+
+TEST_P(PeerFlood, FramesGoOnAndTheOneBoxClosesAtOnce) {
+  const Flood flood = GetParam();
+  std::filesystem::remove(flooderLog_);
+  GameOptions options;
+  options.environment = PresentCounterEnvironment(counter_);
+  GameOnDisplay game(stem_, options);
+  ASSERT_TRUE(game.WaitForWindow());
+
+  std::optional<ChildProcess> flooder;
+  ASSERT_NO_FATAL_FAILURE(StartFlood(game, flood, flooder));
+  ExpectFramesGoOn(game, flood);
+  if (flood.failing) {
+    ASSERT_NO_FATAL_FAILURE(ExpectOneBoxThatClosesAtOnce(game));
   } else {
     EXPECT_FALSE(BoxShown(game.ReadScreen()));
   }

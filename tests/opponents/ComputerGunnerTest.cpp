@@ -12,6 +12,7 @@
 #include "battle/Firing.h"
 #include "tests/battle/RecordingEffects.h"
 #include "tests/support/Boards.h"
+#include "tests/support/CellPoints.h"
 #include "tests/support/PointText.h"
 
 namespace {
@@ -44,6 +45,12 @@ class GunnerTest : public ::testing::Test {
     GunnerTick(s, fx);
   }
   void Mark(int column, int row, int code) { s.OwnMap->Cells[column][row] = code; }
+  // Aims 25 pixels into the cell across and down, where a random aim of 29-pixel spacing can land.
+  void AimInto(int column, int row) {
+    const Point corner = CellCorner(kOwnBoardOrigin, column, row);
+    s.AiX = corner.x + 25;
+    s.AiY = corner.y + 25;
+  }
 };
 
 TEST_F(GunnerTest, FirstRandomAimsFromStateZero) {
@@ -171,8 +178,7 @@ TEST_F(GunnerTest, StepsTurnAtTheEdges) {
 
 TEST_F(GunnerTest, FollowsAHorizontalShipForwardThenBack) {
   // Ship at columns 5..8 of row 5; the first hit at column 6.
-  s.AiX = 20 + 30 * 5 + 25;  // column 6
-  s.AiY = 250 + 30 * 4 + 25; // row 5
+  AimInto(6, 5);
   FireAt(s, *s.OwnMap, s.AiX, s.AiY, 20, 250, fx);
   ASSERT_EQ(s.ShotResult, kShotHitHorizontal);
 
@@ -195,8 +201,7 @@ TEST_F(GunnerTest, FollowsAHorizontalShipForwardThenBack) {
 }
 
 TEST_F(GunnerTest, ForwardStepOntoAShotCellStartsTheWalkBackWithoutPassingTheTurn) {
-  s.AiX = 20 + 30 * 5 + 25;
-  s.AiY = 250 + 30 * 4 + 25;
+  AimInto(6, 5);
   Mark(7, 5, kCellHit);
   s.ShotResult = kShotHitHorizontal;
   Tick();
@@ -220,8 +225,8 @@ TEST_F(GunnerTest, AWalkBackBetweenShotCellsAtTheEdgeEnds) {
   // The stale-state case: columns 1 and 2 of the row shot, the walk bounces between them.
   Mark(1, 5, kCellShot);
   Mark(2, 5, kCellShot);
-  s.AiX = 49;
-  s.AiY = 250 + 30 * 4 + 25;
+  AimInto(1, 5);
+  s.AiX = 49;  // the aim lattice's second place in column 1
   s.AiAxis = 1;
   Tick();
   EXPECT_TRUE(fx.shots.empty());
@@ -233,8 +238,7 @@ TEST_F(GunnerTest, AWalkBackBetweenShotCellsAtTheEdgeEnds) {
 
 TEST_F(GunnerTest, SinkingTheLastShipEndsTheTickAndTheBattle) {
   s.OwnMap = BoardWith({Tship(2, kHorizontal, 5, 5)});
-  s.AiX = 20 + 30 * 4 + 25;
-  s.AiY = 250 + 30 * 4 + 25;
+  AimInto(5, 5);
   s.BattleState = kBattleUnderWay;
   FireAt(s, *s.OwnMap, s.AiX, s.AiY, 20, 250, fx);
   Tick();
