@@ -82,7 +82,8 @@ BENCHMARK_CAPTURE(BM_Receive, random_bytes, Setup::HostOwnTurn, RandomBytes(kRea
 BENCHMARK_CAPTURE(BM_Receive, one_letter, Setup::HostOwnTurn, Repeat("a", kRead))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Receive, failure_per_byte, Setup::HostOwnTurn, Repeat("a1", kRead))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Receive, digits, Setup::HostOwnTurn, Repeat("9", kRead))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Receive, shots_out_of_turn, Setup::HostOwnTurn, Repeat("435/265", kRead))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Receive, shots_out_of_turn, Setup::HostOwnTurn, Repeat("435/265", kRead))
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Receive, shots_off_board_one_cell_left, Setup::HostOneCellLeft, Repeat("999/999", kRead))
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Receive, shots_short_off_board, Setup::HostOneCellLeft, Repeat("1/1", kRead))
@@ -93,7 +94,8 @@ BENCHMARK_CAPTURE(BM_Receive, turns_to_a_joiner_waiting, Setup::Joiner, "5discon
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Receive, bad_seeds_to_a_joiner_waiting, Setup::Joiner, "5disconnect" + Repeat("x*x", kRead))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Receive, turns_and_leaves_to_a_joiner, Setup::Joiner, std::string("5").append(Repeat("*strelaidisconnect", kRead)))
+BENCHMARK_CAPTURE(BM_Receive, turns_and_leaves_to_a_joiner, Setup::Joiner,
+                  std::string("5").append(Repeat("*strelaidisconnect", kRead)))
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -65,7 +65,8 @@ void ApplyShot(GameState& s, const PeerMessage& message, BattleEffects& fx, Peer
     return;
   }
   s.RemoteShot = 1;
-  FireAt(s, *s.OwnMap, ClampedOffBoard(x) - kPeerShotShift, ClampedOffBoard(y), kOwnBoardOrigin.x, kOwnBoardOrigin.y, fx);
+  const Point landing{ClampedOffBoard(x) - kPeerShotShift, ClampedOffBoard(y)};
+  FireAt(s, *s.OwnMap, landing.x, landing.y, kOwnBoardOrigin.x, kOwnBoardOrigin.y, fx);
 }
 
 }  // namespace
