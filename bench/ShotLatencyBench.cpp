@@ -29,6 +29,9 @@ struct TwoCopies {
     joiner.ClientSocket1.Port = host.ServerSocket1.LocalPort();
     Click(joiner, 200, 180);
     PumpUntil([&] { return host.State.Connected && joiner.State.Connected; });
+    // A shown window keeps the shared loop active: hidden, each idle pass sleeps the 50 ms of a
+    // game in the background, and that sleep is all a shot would measure.
+    joiner.Show();
   }
   void Click(TForm1& form, int x, int y) { ClickOn(app, form, x, y); }
   template <typename F>
@@ -62,11 +65,21 @@ void BM_ShotToPeerBoard(benchmark::State& state) {
     }
     const int c = cell % 10 + 1, r = cell / 10 + 1;
     ++cell;
-    game.host.State.WaitTurn = false;  // the host keeps the turn; only the shot's travel is timed
+    // The host keeps the turn and the joiner waits for it: only the shot's travel is timed.
+    game.host.State.WaitTurn = false;
+    game.joiner.State.WaitTurn = true;
     const Point target = CellCentre(kEnemyBoardOrigin, c, r);
     game.app.SetCursorPos(target.x, target.y);
     game.host.DXDraw1MouseUp();
     game.PumpUntil([&] { return game.joiner.State.OwnMap->Cells[c][r] <= kCellHit; });
+    // After a miss the turn passes too, untimed: a turn message still on its way would turn the
+    // next shot away.
+    state.PauseTiming();
+    game.PumpUntil([&] {
+      const GameState& joiner = game.joiner.State;
+      return joiner.BattleOver() || joiner.WaitTurn != game.host.State.WaitTurn;
+    });
+    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_ShotToPeerBoard)->Unit(benchmark::kMicrosecond);
