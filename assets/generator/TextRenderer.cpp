@@ -24,14 +24,6 @@ struct TextRenderer::Face {
 
 namespace {
 
-struct Glyph {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-  std::vector<float> coverage;
-};
-
 void LoadGlyph(FT_Face face, FT_UInt index) {
   if (FT_Load_Glyph(face, index, FT_LOAD_RENDER) != 0) {
     throw std::runtime_error("cannot render a glyph of the artwork font");
@@ -39,12 +31,12 @@ void LoadGlyph(FT_Face face, FT_UInt index) {
 }
 
 // Renders glyph index with its pen at penX (26.6 fixed point) on the baseline.
-Glyph RenderGlyph(FT_Face face, FT_UInt index, FT_Pos penX) {
+TextMask RenderGlyph(FT_Face face, FT_UInt index, FT_Pos penX) {
   LoadGlyph(face, index);
   const FT_GlyphSlot slot = face->glyph;
   const FT_Bitmap& bitmap = slot->bitmap;
-  Glyph glyph{static_cast<int>((penX + 32) >> 6) + slot->bitmap_left, -slot->bitmap_top,
-              static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), {}};
+  TextMask glyph{static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows),
+                 static_cast<int>((penX + 32) >> 6) + slot->bitmap_left, -slot->bitmap_top, {}};
   glyph.coverage.resize(static_cast<std::size_t>(glyph.width * glyph.height));
   for (int y = 0; y < glyph.height; ++y) {
     for (int x = 0; x < glyph.width; ++x) {
@@ -56,31 +48,31 @@ Glyph RenderGlyph(FT_Face face, FT_UInt index, FT_Pos penX) {
 }
 
 // The glyphs' coverage added up, saturating, on the smallest mask that holds all their ink.
-TextMask Compose(const std::vector<Glyph>& glyphs) {
+TextMask Compose(const std::vector<TextMask>& glyphs) {
   int left = 0, top = 0, right = 0, bottom = 0;
   bool first = true;
-  for (const Glyph& g : glyphs) {
+  for (const TextMask& g : glyphs) {
     if (g.width == 0 || g.height == 0) {
       continue;
     }
     if (first) {
-      left = g.x;
-      top = g.y;
-      right = g.x + g.width;
-      bottom = g.y + g.height;
+      left = g.left;
+      top = g.top;
+      right = g.left + g.width;
+      bottom = g.top + g.height;
       first = false;
     }
-    left = std::min(left, g.x);
-    top = std::min(top, g.y);
-    right = std::max(right, g.x + g.width);
-    bottom = std::max(bottom, g.y + g.height);
+    left = std::min(left, g.left);
+    top = std::min(top, g.top);
+    right = std::max(right, g.left + g.width);
+    bottom = std::max(bottom, g.top + g.height);
   }
   TextMask mask{right - left, bottom - top, left, top, {}};
   mask.coverage.assign(static_cast<std::size_t>(mask.width * mask.height), 0.0f);
-  for (const Glyph& g : glyphs) {
+  for (const TextMask& g : glyphs) {
     for (int y = 0; y < g.height; ++y) {
       for (int x = 0; x < g.width; ++x) {
-        float& cell = mask.coverage[static_cast<std::size_t>((g.y - top + y) * mask.width + (g.x - left + x))];
+        float& cell = mask.coverage[static_cast<std::size_t>((g.top - top + y) * mask.width + (g.left - left + x))];
         cell = std::min(1.0f, cell + g.coverage[static_cast<std::size_t>(y * g.width + x)]);
       }
     }
@@ -111,7 +103,7 @@ TextRenderer::~TextRenderer() = default;
 TextMask TextRenderer::Render(std::string_view text, int pixelSize) {
   FT_Face face = face_->face;
   FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));
-  std::vector<Glyph> glyphs;
+  std::vector<TextMask> glyphs;
   FT_Pos penX = 0;  // 26.6 fixed point
   FT_UInt previous = 0;
   for (const char c : text) {
