@@ -1,10 +1,11 @@
 #pragma once
 // The application object: the message loop that runs every event of the game on one thread.
 //
-// One pass of the loop (ProcessMessages) handles, in this order: window and pointer events,
-// every attached LoopClient (sockets, timers), and then, when nothing else is waiting, one idle
-// frame of each enabled frame timer. Any exception thrown by a handler during the pass is
-// reported through ShowException and that handler is abandoned; the loop goes on.
+// The loop knows its components only as LoopClients. One pass (ProcessMessages) handles, in this
+// order: the window's events (each input event offered to the clients, newest first), every
+// client's Poll (sockets, window timers), then, unless the window is minimised, every client's idle
+// frame (frame timers) and a peer's text report that is due. Any exception thrown by a handler
+// during the pass is reported through ShowException and that handler is abandoned; the loop goes on.
 
 #include <chrono>
 #include <functional>
@@ -12,20 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/LoopClient.h"
 #include "platform/ScreenPoint.h"
 
 class PeerTextReports;
-class TDXDraw;
-class TDXTimer;
-
-// Something the loop polls once per pass on the main thread (sockets, window timers).
-class LoopClient {
- public:
-  virtual void Poll() = 0;
-
- protected:
-  ~LoopClient() = default;
-};
+class TDirectDrawSurface;
 
 class TApplication {
  public:
@@ -71,17 +63,19 @@ class TApplication {
   // frames go on while it is open.
   PeerTextReports& PeerText();
 
-  // Registration, used by the components themselves.
+  // Registration: the components attach themselves for their lifetime, a modal box while it is
+  // open. Attaching twice changes nothing.
   void Attach(LoopClient& client);
   void Detach(LoopClient& client);
-  void Attach(TDXDraw& display);
-  void Detach(TDXDraw& display);
-  void Attach(TDXTimer& timer);
-  void Detach(TDXTimer& timer);
 
-  struct Impl;
-  Impl& impl() { return *impl_; }
+  // What the display tells and asks the loop. A pass that presented a frame does not sleep, since
+  // the present itself waits.
+  void FramePresented();
+  // Whether a client paints over the frames now (a modal box is open), and the painting itself.
+  bool FramesOverlaid() const;
+  void PaintOverFrame(TDirectDrawSurface& frame) const;
 
  private:
+  struct Impl;
   std::unique_ptr<Impl> impl_;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// The application loop's state: SDL's event subsystems, the attached components, the pointer,
-// the activity flags, the stack of open modal dialogs and the report of a peer's text.
+// The application loop's own state: SDL's event subsystems, the attached clients, the pointer, the
+// activity flags, the modal boxes open and the report of a peer's text.
 
 #include <cstdint>
 #include <functional>
@@ -19,15 +19,28 @@ struct TApplication::Impl {
   Impl& operator=(const Impl&) = delete;
 
   bool Active() const { return shown && !minimised && (!focusKnown || focused); }
+
+  // The steps of a pass (ApplicationEvents.cpp): SDL's events to the loop's state and its clients.
   void HandleEvent(const SDL_Event& e);
-  // Runs a handler through Guard unless the same component's handler is already running
-  // further up the stack (a modal box opened from it must not call it again).
-  void RunOnce(const void* component, const std::function<void()>& f);
-  // Whether a modal box can be seen and answered: a window on a real display.
-  bool CanShowDialogs() const;
-  // Runs nested passes until the dialog is answered or the application ends.
+  void HandleWindowEvent(const SDL_WindowEvent& e);
+  void HandlePointer(InputEvent::Kind kind, int x, int y);
+  // The picture pixel under a window position, as the client showing the picture maps it.
+  ScreenPoint PictureAt(WindowPoint at) const;
+  void HandleKey(SDL_Keycode key);
+  // Offers an input event to the clients, newest first, until one takes it.
+  void Offer(const InputEvent& event);
+  // Calls f for each client attached now, in the order attached, skipping any that a handler
+  // detached meanwhile.
+  void ForEachClient(const std::function<void(LoopClient&)>& f) const;
+  // Runs a handler through Guard unless the same client's handler is already running further up
+  // the stack (a modal box opened from it must not call it again).
+  void RunOnce(const LoopClient& client, const std::function<void()>& f);
+
+  // Modal boxes (ApplicationDialogs.cpp).
+  // The picture a modal box can be seen and answered on: a window on a real display.
+  TDirectDrawSurface* BoxPicture() const;
+  // Attaches the box and runs nested passes until it is answered or the application ends.
   void RunModal(Dialog& dialog);
-  void PaintDialogs(TDirectDrawSurface& surface) const;
   // Opens the box of a peer's text that is due, unless a handler or another box is under way.
   void OpenPeerTextBox();
 
@@ -41,11 +54,10 @@ struct TApplication::Impl {
   bool focused = false;
   ScreenPoint cursor;
   std::vector<LoopClient*> clients;
-  std::vector<TDXTimer*> timers;
-  TDXDraw* display = nullptr;
-  std::vector<Dialog*> dialogs;
+  int boxesOpen = 0;
+  int editLinesOpen = 0;
   CursorPtr arrow;  // the pointer shown over a modal box
-  std::vector<const void*> running;
+  std::vector<const LoopClient*> running;
   PeerTextReports peerText{std::cerr};
   std::uint64_t flips = 0;
   std::uint64_t flipsAtLastPass = 0;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/SurfaceImpl.h"
+#include "platform/SurfacePixels.h"
 
 namespace {
 
@@ -92,30 +92,30 @@ std::vector<std::string> Wrap(TextRenderer& text, std::string_view whole, int wi
   return lines;
 }
 
-void Bevel(TDirectDrawSurface& s, DialogRect r, std::uint16_t topLeft, std::uint16_t bottomRight) {
-  FillRect(s, r.x, r.y, r.w, 1, topLeft);
-  FillRect(s, r.x, r.y, 1, r.h, topLeft);
-  FillRect(s, r.x, r.y + r.h - 1, r.w, 1, bottomRight);
-  FillRect(s, r.x + r.w - 1, r.y, 1, r.h, bottomRight);
+void Bevel(SurfacePixels& s, DialogRect r, std::uint16_t topLeft, std::uint16_t bottomRight) {
+  s.FillRect(r.x, r.y, r.w, 1, topLeft);
+  s.FillRect(r.x, r.y, 1, r.h, topLeft);
+  s.FillRect(r.x, r.y + r.h - 1, r.w, 1, bottomRight);
+  s.FillRect(r.x + r.w - 1, r.y, 1, r.h, bottomRight);
 }
 
 DialogRect Inset(DialogRect r, int by) { return {r.x + by, r.y + by, r.w - 2 * by, r.h - 2 * by}; }
 
 // Writes text clipped to a rectangle.
-void ClippedText(TDirectDrawSurface& s, DialogRect clip, int x, int y, std::string_view line, std::uint32_t colour) {
-  SDL_Surface* pixels = s.impl().Pixels();
+void ClippedText(SurfacePixels& s, DialogRect clip, int x, int y, std::string_view line, std::uint32_t colour) {
+  SDL_Surface* pixels = s.Pixels();
   SDL_Rect old;
   SDL_GetClipRect(pixels, &old);
   const SDL_Rect rect{clip.x, clip.y, clip.w, clip.h};
   SDL_SetClipRect(pixels, &rect);
-  s.impl().text.Draw(pixels, x, y, line, Dialog::kTextPoints, colour);
+  s.Text().Draw(pixels, x, y, line, Dialog::kTextPoints, colour);
   SDL_SetClipRect(pixels, &old);
 }
 
 }  // namespace
 
 Dialog Dialog::Message(TDirectDrawSurface& surface, std::string caption, const std::string& message) {
-  TextRenderer& text = surface.impl().text;
+  TextRenderer& text = surface.impl().Text();
   Dialog d;
   d.caption_ = std::move(caption);
   d.lineHeight_ = text.LineHeight(kTextPoints);
@@ -131,7 +131,7 @@ Dialog Dialog::Message(TDirectDrawSurface& surface, std::string caption, const s
 Dialog Dialog::Query(TDirectDrawSurface& surface, std::string caption, std::string prompt, std::string value) {
   Dialog d;
   d.caption_ = std::move(caption);
-  d.lineHeight_ = surface.impl().text.LineHeight(kTextPoints);
+  d.lineHeight_ = surface.impl().Text().LineHeight(kTextPoints);
   d.lines_ = {std::move(prompt)};
   d.hasEditLine_ = true;
   d.value_ = std::move(value);
@@ -205,10 +205,33 @@ void Dialog::Text(std::string_view utf8) {
   value_.append(utf8.substr(0, end));
 }
 
-void Dialog::PaintButton(TDirectDrawSurface& s, DialogRect r, std::string_view label, bool isDefault,
+bool Dialog::Input(const InputEvent& event) {
+  using Kind = InputEvent::Kind;
+  switch (event.kind) {
+    case Kind::PointerMoved:
+      return true;
+    case Kind::PointerPressed:
+      PointerDown(event.at);
+      return true;
+    case Kind::PointerReleased:
+      PointerUp(event.at);
+      return true;
+    case Kind::PointerPlaced:
+      return false;
+    case Kind::Key:
+      Key(event.key);
+      return true;
+    case Kind::Text:
+      Text(event.text);
+      return true;
+  }
+  return false;
+}
+
+void Dialog::PaintButton(SurfacePixels& s, DialogRect r, std::string_view label, bool isDefault,
                          bool pressed) const {
   const auto light = Colour(255, 255, 255), shadow = Colour(128, 128, 128), dark = Colour(64, 64, 64);
-  FillRect(s, r.x, r.y, r.w, r.h, Colour(212, 208, 200));
+  s.FillRect(r.x, r.y, r.w, r.h, Colour(212, 208, 200));
   DialogRect face = r;
   if (isDefault) {
     Bevel(s, r, Colour(0, 0, 0), Colour(0, 0, 0));
@@ -220,25 +243,47 @@ void Dialog::PaintButton(TDirectDrawSurface& s, DialogRect r, std::string_view l
     Bevel(s, face, light, dark);
     Bevel(s, Inset(face, 1), Colour(212, 208, 200), shadow);
   }
-  const TextExtent size = s.impl().text.Measure(label, kTextPoints);
+  const TextExtent size = s.Text().Measure(label, kTextPoints);
   const int shift = pressed ? 1 : 0;
-  s.impl().text.Draw(s.impl().Pixels(), r.x + (r.w - size.width) / 2 + shift,
-                     r.y + (r.h - size.height) / 2 + shift, label, kTextPoints, kTextColour);
+  s.Text().Draw(s.Pixels(), r.x + (r.w - size.width) / 2 + shift, r.y + (r.h - size.height) / 2 + shift, label,
+                kTextPoints, kTextColour);
 }
 
-void Dialog::Paint(TDirectDrawSurface& s, std::int64_t nowMs) const {
+void Dialog::PaintEditLine(SurfacePixels& s, std::int64_t nowMs) const {
   const auto face = Colour(212, 208, 200), light = Colour(255, 255, 255), shadow = Colour(128, 128, 128),
              dark = Colour(64, 64, 64);
-  TextRenderer& text = s.impl().text;
+  s.FillRect(edit_.x, edit_.y, edit_.w, edit_.h, light);
+  Bevel(s, edit_, shadow, light);
+  Bevel(s, Inset(edit_, 1), dark, face);
+  const DialogRect inner = Inset(edit_, 4);
+  // A value wider than the box scrolls so that its end and the caret stay in view.
+  const int width = s.Text().Measure(value_, kTextPoints).width;
+  const int x = inner.x - std::max(0, width + 2 - inner.w);
+  const int textY = edit_.y + (edit_.h - lineHeight_) / 2;
+  if (selected_) {
+    const DialogRect highlight{std::max(x, inner.x), textY, std::min(width, inner.w), lineHeight_};
+    s.FillRect(highlight.x, highlight.y, highlight.w, highlight.h, Colour(10, 36, 106));
+  }
+  ClippedText(s, inner, x, textY, value_, selected_ ? kCaptionTextColour : kTextColour);
+  if ((nowMs / kCaretBlinkMs) % 2 == 0) {
+    const int caretX = std::min(x + width, inner.x + inner.w - 1);
+    s.FillRect(caretX, textY + 1, 1, lineHeight_ - 2, Colour(0, 0, 0));
+  }
+}
 
-  FillRect(s, panel_.x + kShadowOffset, panel_.y + kShadowOffset, panel_.w, panel_.h, Colour(24, 24, 24));
-  FillRect(s, panel_.x, panel_.y, panel_.w, panel_.h, face);
+void Dialog::Paint(TDirectDrawSurface& surface, std::int64_t nowMs) const {
+  const auto face = Colour(212, 208, 200), light = Colour(255, 255, 255), shadow = Colour(128, 128, 128),
+             dark = Colour(64, 64, 64);
+  SurfacePixels& s = surface.impl();
+
+  s.FillRect(panel_.x + kShadowOffset, panel_.y + kShadowOffset, panel_.w, panel_.h, Colour(24, 24, 24));
+  s.FillRect(panel_.x, panel_.y, panel_.w, panel_.h, face);
   Bevel(s, panel_, face, Colour(0, 0, 0));
   Bevel(s, Inset(panel_, 1), light, dark);
   Bevel(s, Inset(panel_, 2), face, shadow);
 
   const DialogRect bar{panel_.x + kBorder, panel_.y + kBorder, panel_.w - 2 * kBorder, kCaptionHeight};
-  FillRect(s, bar.x, bar.y, bar.w, bar.h, Colour(10, 36, 106));
+  s.FillRect(bar.x, bar.y, bar.w, bar.h, Colour(10, 36, 106));
   ClippedText(s, Inset(bar, 2), bar.x + 8, bar.y + (bar.h - lineHeight_) / 2, caption_, kCaptionTextColour);
 
   const DialogRect body{panel_.x + kMargin, panel_.y, panel_.w - 2 * kMargin, panel_.h};
@@ -249,24 +294,12 @@ void Dialog::Paint(TDirectDrawSurface& s, std::int64_t nowMs) const {
   }
 
   if (hasEditLine_) {
-    FillRect(s, edit_.x, edit_.y, edit_.w, edit_.h, light);
-    Bevel(s, edit_, shadow, light);
-    Bevel(s, Inset(edit_, 1), dark, face);
-    const DialogRect inner = Inset(edit_, 4);
-    // A value wider than the box scrolls so that its end and the caret stay in view.
-    const int width = text.Measure(value_, kTextPoints).width;
-    const int x = inner.x - std::max(0, width + 2 - inner.w);
-    const int textY = edit_.y + (edit_.h - lineHeight_) / 2;
-    if (selected_) {
-      const DialogRect highlight{std::max(x, inner.x), textY, std::min(width, inner.w), lineHeight_};
-      FillRect(s, highlight.x, highlight.y, highlight.w, highlight.h, Colour(10, 36, 106));
-    }
-    ClippedText(s, inner, x, textY, value_, selected_ ? kCaptionTextColour : kTextColour);
-    if ((nowMs / kCaretBlinkMs) % 2 == 0) {
-      const int caretX = std::min(x + width, inner.x + inner.w - 1);
-      FillRect(s, caretX, textY + 1, 1, lineHeight_ - 2, Colour(0, 0, 0));
-    }
+    PaintEditLine(s, nowMs);
     PaintButton(s, cancel_, "Cancel", false, pressed_ == Button::Cancel);
   }
   PaintButton(s, ok_, "OK", true, pressed_ == Button::Ok);
+}
+
+void Dialog::PaintOver(TDirectDrawSurface& frame) const {
+  Paint(frame, static_cast<std::int64_t>(SDL_GetTicks64()));
 }

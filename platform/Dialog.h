@@ -1,6 +1,7 @@
 #pragma once
 // A modal box drawn over the game's picture: a message with OK, or a prompt with one edit line,
-// OK and Cancel. It only holds state and draws; the application loop feeds it input.
+// OK and Cancel. It only holds state and draws; while it is open the application loop has it as a
+// client, hands it the player's input and has it paint over every frame.
 
 #include <cstddef>
 #include <cstdint>
@@ -8,10 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/LoopClient.h"
 #include "platform/ScreenPoint.h"
 #include "platform/Surface.h"
 
-enum class DialogKey { Enter, Escape, Backspace };
+class SurfacePixels;
+
 enum class DialogResult { Open, Ok, Cancel };
 
 struct DialogRect {
@@ -20,7 +23,7 @@ struct DialogRect {
   ScreenPoint Centre() const { return {x + w / 2, y + h / 2}; }
 };
 
-class Dialog {
+class Dialog final : public LoopClient {
  public:
   // The surface lends its face for measuring and wrapping the message; the box is laid out centred on it.
   static Dialog Message(TDirectDrawSurface& surface, std::string caption, const std::string& message);
@@ -41,6 +44,11 @@ class Dialog {
   // Draws the box; the caret shows during the first half of every second.
   void Paint(TDirectDrawSurface& surface, std::int64_t nowMs) const;
 
+  // As the loop's client, the box takes all of the player's input (the program placing the
+  // pointer is no input) and paints itself over the frames.
+  bool Input(const InputEvent& event) override;
+  void PaintOver(TDirectDrawSurface& frame) const override;
+
   DialogRect Panel() const { return panel_; }
   DialogRect OkButton() const { return ok_; }
   // Empty for a message box.
@@ -54,8 +62,8 @@ class Dialog {
   enum class Button { None, Ok, Cancel };
   Dialog() = default;
   Button ButtonAt(ScreenPoint p) const;
-  void PaintButton(TDirectDrawSurface& surface, DialogRect r, std::string_view label, bool isDefault,
-                   bool pressed) const;
+  void PaintButton(SurfacePixels& s, DialogRect r, std::string_view label, bool isDefault, bool pressed) const;
+  void PaintEditLine(SurfacePixels& s, std::int64_t nowMs) const;
 
   std::string caption_;
   std::vector<std::string> lines_;

@@ -74,3 +74,9 @@ WindowPtr OpenFullScreenWindow(Uint32 flags) {
                                 flags | SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP));
   return window;
 }
+
+PixelRect PictureIn(SDL_Window* window) {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  return FitPicture(w, h);
+}

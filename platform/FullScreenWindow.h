@@ -4,8 +4,14 @@
 // looks the same there and spares the 100 ms that SDL waits, at showing and at closing, for a
 // manager to answer a full-screen request.
 
+#include "platform/PictureGeometry.h"
 #include "platform/SdlHandles.h"
 
 // Opens and shows it, with `flags` added (SDL_WINDOW_OPENGL for the GPU); nullptr on failure,
 // with SDL's reason in SDL_GetError.
 WindowPtr OpenFullScreenWindow(Uint32 flags);
+
+// Where the picture lies in the window now. The scaling is the game's own rather than SDL's
+// logical size, whose pointer mapping depends on the window having the pointer's focus: warps and
+// pointer events must agree either way.
+PixelRect PictureIn(SDL_Window* window);

@@ -51,12 +51,15 @@ int ToWindow(int p, int origin, int shown, int size) {
 
 }  // namespace
 
+ScreenPoint ClampToPicture(ScreenPoint p) {
+  return {std::clamp(p.x, 0, kPictureWidth - 1), std::clamp(p.y, 0, kPictureHeight - 1)};
+}
+
 ScreenPoint WindowToPicture(const PixelRect& picture, WindowPoint at) {
   return {ToPicture(at.x, picture.x, picture.w, kPictureWidth), ToPicture(at.y, picture.y, picture.h, kPictureHeight)};
 }
 
 WindowPoint PictureToWindow(const PixelRect& picture, ScreenPoint p) {
-  const int x = std::clamp(p.x, 0, kPictureWidth - 1);
-  const int y = std::clamp(p.y, 0, kPictureHeight - 1);
-  return {ToWindow(x, picture.x, picture.w, kPictureWidth), ToWindow(y, picture.y, picture.h, kPictureHeight)};
+  const ScreenPoint on = ClampToPicture(p);
+  return {ToWindow(on.x, picture.x, picture.w, kPictureWidth), ToWindow(on.y, picture.y, picture.h, kPictureHeight)};
 }

@@ -31,6 +31,8 @@ PixelRect FitPicture(int windowWidth, int windowHeight);
 int PictureOffset(int at, int shown, int size);
 int FirstWindowOffset(int p, int shown, int size);
 
+// The picture pixel nearest to p: p itself when it lies on the picture.
+ScreenPoint ClampToPicture(ScreenPoint p);
 // The picture pixel under a window point; points on the bars go to the picture's nearest edge.
 ScreenPoint WindowToPicture(const PixelRect& picture, WindowPoint at);
 // The window point in the middle of the pixels that show picture point p. WindowToPicture maps it

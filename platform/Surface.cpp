@@ -1,31 +1,26 @@
 #include "platform/Surface.h"
 
-#include <string>
-
-#include "platform/PlatformError.h"
-#include "platform/SurfaceImpl.h"
+#include "platform/SurfacePixels.h"
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
-  auto& impl = surface_.impl();
-  impl.text.Draw(impl.Pixels(), x, y, text, Font.Size, Font.Color,
-                 Brush.Style == bsSolid ? std::optional<std::uint32_t>(Brush.Color) : std::nullopt);
+  SurfacePixels& pixels = surface_.impl();
+  pixels.Text().Draw(pixels.Pixels(), x, y, text, Font.Size, Font.Color,
+                     Brush.Style == bsSolid ? std::optional<std::uint32_t>(Brush.Color) : std::nullopt);
 }
 
 // Text goes straight onto the surface, so there is nothing held to hand back.
 void TCanvas::Release() {}
 
-TDirectDrawSurface::TDirectDrawSurface(int width, int height) : impl_(std::make_unique<Impl>()) {
-  impl_->pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 16, SDL_PIXELFORMAT_RGB565));
-  if (!impl_->pixels) throw PlatformError(std::string("Surface cannot be created: ") + SDL_GetError());
-}
+TDirectDrawSurface::TDirectDrawSurface(int width, int height)
+    : impl_(std::make_unique<SurfacePixels>(width, height)) {}
 
 TDirectDrawSurface::~TDirectDrawSurface() = default;
 
-int TDirectDrawSurface::Width() const { return impl_->pixels->w; }
+int TDirectDrawSurface::Width() const { return impl_->Width(); }
 
-int TDirectDrawSurface::Height() const { return impl_->pixels->h; }
+int TDirectDrawSurface::Height() const { return impl_->Height(); }
 
-void TDirectDrawSurface::Fill(std::uint16_t colour) { impl_->pendingFill = colour; }
+void TDirectDrawSurface::Fill(std::uint16_t colour) { impl_->Fill(colour); }
 
 std::uint16_t TDirectDrawSurface::Pixel(int x, int y) const {
   SDL_Surface* s = impl_->Pixels();

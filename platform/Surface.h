@@ -9,6 +9,8 @@
 constexpr std::uint32_t clBlack = 0x000000;
 constexpr std::uint32_t clWhite = 0xFFFFFF;
 
+class SurfacePixels;
+
 enum class TBrushStyle { bsSolid, bsClear };
 using enum TBrushStyle;
 
@@ -54,11 +56,10 @@ class TDirectDrawSurface {
 
   TCanvas& Canvas();
 
-  struct Impl;
-  Impl& impl() { return *impl_; }
-  const Impl& impl() const { return *impl_; }
+  // The pixels behind it, for the platform's own drawing code.
+  SurfacePixels& impl() { return *impl_; }
 
  private:
-  std::unique_ptr<Impl> impl_;
+  std::unique_ptr<SurfacePixels> impl_;
   TCanvas canvas_{*this};
 };

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/PlatformError.h"
-#include "platform/SurfaceImpl.h"
+#include "platform/SurfacePixels.h"
 
 namespace {
 

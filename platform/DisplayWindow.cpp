@@ -1,0 +1,145 @@
+#include "platform/DisplayWindow.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "platform/FullScreenWindow.h"
+#include "platform/GpuPresenter.h"
+#include "platform/PresenterChoice.h"
+#include "platform/SoftwarePresenter.h"
+
+namespace {
+
+constexpr int kFallbackRefreshHz = 60;
+
+// Whether to try the GPU, and why when not.
+bool WantGpu(const std::optional<PresenterKind>& forced, std::string& why) {
+  if (forced) {
+    why = std::string("as ") + kPresenterVariable + " says";
+    return *forced == PresenterKind::Gpu;
+  }
+  if (HeadlessVideoDriver()) {
+    why = "headless video driver";
+    return false;
+  }
+  if (!HasGpuDevice("/dev")) {
+    why = "no GPU device in /dev";
+    return false;
+  }
+  // A probe that finds Mesa's llvmpipe is given up; it must not leave a thread per core behind.
+  setenv("LP_NUM_THREADS", "0", 0);
+  return true;
+}
+
+// The GPU's presenter, unless it cannot start or, unasked for, runs on a software rasteriser.
+std::unique_ptr<Presenter> GpuUnlessSoftware(SDL_Window* window, bool forced, std::string& why) {
+  std::string failure;
+  std::unique_ptr<GpuPresenter> gpu = GpuPresenter::Open(window, failure);
+  if (!gpu) {
+    why = "no accelerated renderer: " + failure;
+    return nullptr;
+  }
+  if (!forced && IsSoftwareRasteriser(gpu->GlRenderer())) {
+    why = "\"" + gpu->GlRenderer() + "\" is a software rasteriser";
+    return nullptr;
+  }
+  return gpu;
+}
+
+// The window with the presenter for it: the GPU's where there is one worth having, otherwise the
+// window's own surface. No window: SDL's reason is in SDL_GetError.
+WindowPtr OpenWithPresenter(std::unique_ptr<Presenter>& presenter) {
+  std::string complaint;
+  const std::optional<PresenterKind> forced = ForcedPresenter(std::getenv(kPresenterVariable), complaint);
+  if (!complaint.empty()) std::cerr << complaint << '\n';
+  std::string why;
+  WindowPtr window;
+  if (WantGpu(forced, why)) {
+    window = OpenFullScreenWindow(SDL_WINDOW_OPENGL);
+    if (window) {
+      presenter = GpuUnlessSoftware(window.get(), forced.has_value(), why);
+    } else {
+      why = std::string("no OpenGL window: ") + SDL_GetError();
+    }
+  }
+  if (!window) window = OpenFullScreenWindow(0);
+  if (!window) return nullptr;
+  if (!presenter) presenter = std::make_unique<SoftwarePresenter>(window.get());
+  std::cerr << "Presenting: " << presenter->Describe() << (why.empty() ? "" : " (" + why + ")") << std::endl;
+  return window;
+}
+
+FramePacer::Clock::duration RefreshPeriod(SDL_Window* window) {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window);
+  const int hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+                     ? mode.refresh_rate
+                     : kFallbackRefreshHz;
+  return std::chrono::duration_cast<FramePacer::Clock::duration>(std::chrono::nanoseconds(1'000'000'000 / hz));
+}
+
+}  // namespace
+
+bool HeadlessVideoDriver() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
+std::unique_ptr<DisplayWindow> DisplayWindow::Open() {
+  // The window's surface stays plain memory that the software presenter writes itself.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  std::unique_ptr<Presenter> presenter;
+  WindowPtr window = OpenWithPresenter(presenter);
+  if (!window) {
+    std::cerr << "Display cannot start: " << SDL_GetError() << '\n';
+    return nullptr;
+  }
+  SDL_ShowCursor(SDL_DISABLE);
+  // Typed text matters only while a prompt is open.
+  SDL_StopTextInput();
+  return std::unique_ptr<DisplayWindow>(new DisplayWindow(std::move(window), std::move(presenter)));
+}
+
+DisplayWindow::DisplayWindow(WindowPtr window, std::unique_ptr<Presenter> presenter)
+    : window_(std::move(window)),
+      presenter_(std::move(presenter)),
+      paced_(!HeadlessVideoDriver()),
+      pacer_(RefreshPeriod(window_.get()), presenter_->WaitsForVerticalBlank(), FramePacer::Clock::now()) {}
+
+bool DisplayWindow::Minimised() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0; }
+
+void DisplayWindow::Present(SDL_Surface* picture) { presenter_->Present(picture); }
+
+void DisplayWindow::Pace() {
+  if (!paced_) return;
+  const bool deadlines = pacer_.SetsDeadlines();
+  const auto now = FramePacer::Clock::now();
+  const auto next = pacer_.NextFrame(now);
+  if (pacer_.SetsDeadlines() != deadlines) {
+    std::cerr << "The present does not wait for the vertical blank: frames are paced by deadline" << std::endl;
+  }
+  if (next > now) std::this_thread::sleep_until(next);
+}
+
+void DisplayWindow::Resized() { presenter_->Redraw(); }
+
+void DisplayWindow::Uncovered(bool framesComing) {
+  if (framesComing) {
+    presenter_->Redraw();
+  } else {
+    presenter_->ShowAgain();
+  }
+}
+
+ScreenPoint DisplayWindow::PictureAt(WindowPoint at) const { return WindowToPicture(PictureIn(window_.get()), at); }
+
+void DisplayWindow::WarpPointer(ScreenPoint p) const {
+  const WindowPoint at = PictureToWindow(PictureIn(window_.get()), p);
+  SDL_WarpMouseInWindow(window_.get(), at.x, at.y);
+}
+
+void DisplayWindow::TakeFocus() const { SDL_SetWindowInputFocus(window_.get()); }

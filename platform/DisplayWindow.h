@@ -1,0 +1,45 @@
+#pragma once
+// The display's full-screen window: opened with the presenter chosen for it, it shows the 16-bit
+// picture scaled to fit (aspect kept) and paces the frames to the display's refresh.
+
+#include <memory>
+
+#include "platform/FramePacer.h"
+#include "platform/Presenter.h"
+#include "platform/PictureGeometry.h"
+#include "platform/SdlHandles.h"
+
+class DisplayWindow {
+ public:
+  // Opens the window and chooses its presenter, naming it on stderr; nullptr (with SDL's reason on
+  // stderr) when the display cannot start.
+  static std::unique_ptr<DisplayWindow> Open();
+
+  bool Minimised() const;
+  // Shows an 800 by 600 RGB565 picture.
+  void Present(SDL_Surface* picture);
+  // Waits until the next frame is due, so frames neither drift nor burn a core. The headless
+  // drivers of the unit tests do not wait.
+  void Pace();
+  // The window's size changed: the next frame redraws all of it.
+  void Resized();
+  // Part of the window was uncovered: while frames come the next one redraws all of it, otherwise
+  // the frame presented last is shown again at once.
+  void Uncovered(bool framesComing);
+  // The picture pixel under a window position, clamped to the picture.
+  ScreenPoint PictureAt(WindowPoint at) const;
+  // Moves the system pointer to a picture point, mapped through the window's scale.
+  void WarpPointer(ScreenPoint p) const;
+  void TakeFocus() const;
+
+ private:
+  DisplayWindow(WindowPtr window, std::unique_ptr<Presenter> presenter);
+
+  WindowPtr window_;
+  std::unique_ptr<Presenter> presenter_;
+  bool paced_;
+  FramePacer pacer_;
+};
+
+// Headless drivers (unit tests) show nothing anyone waits for: they neither pace nor hold modal boxes.
+bool HeadlessVideoDriver();
