@@ -1,9 +1,14 @@
+#include "platform/TDXSound.h"
+
 #include <filesystem>
 #include <string>
 
 #include "platform/SdlHandles.h"
-#include "platform/TDXSoundImpl.h"
-#include "platform/TDXWaveList.h"
+
+struct TDXSound::Impl {
+  bool audioStarted = false;
+  bool mixerOpen = false;
+};
 
 namespace {
 constexpr int kRate = 44100;
@@ -11,6 +16,7 @@ constexpr int kOutputChannels = 2;
 constexpr int kBufferFrames = 1024;
 // Enough that quick overlapping plays of one sound are never cut short.
 constexpr int kMixChannels = 64;
+
 // Starts SDL's audio. Without a sound card (no /dev/snd), ALSA, and sndio on top of it, can open
 // nothing and only fill stderr with complaints, so they are left out unless the user named a driver.
 bool StartAudio() {

@@ -1,9 +1,10 @@
-#include "platform/TDXWaveList.h"
+#include "platform/TWaveCollectionItem.h"
 
 #include <vector>
 
 #include "platform/PlatformError.h"
 #include "platform/SdlHandles.h"
+#include "platform/TDXSound.h"
 #include "platform/WaveFormat.h"
 
 struct TWaveCollectionItem::Impl {
@@ -36,24 +37,9 @@ TWaveCollectionItem::~TWaveCollectionItem() = default;
 
 TWaveCollectionItem::TWaveCollectionItem(TWaveCollectionItem&&) noexcept = default;
 
-void TWaveCollection::Add(std::string name, std::span<const std::uint8_t> wav) {
-  TWaveCollectionItem item(name, wav);
-  // A name added again replaces the earlier entry.
-  items_.erase(name);
-  items_.emplace(std::move(name), std::move(item));
-}
-
-const TWaveCollectionItem& TWaveCollection::Find(const std::string& name) const {
-  const auto found = items_.find(name);
-  if (found == items_.end()) throw PlatformError("Wave '" + name + "' not found");
-  return found->second;
-}
-
-void TWaveCollection::Play(const std::string& name) const {
-  const TWaveCollectionItem& item = Find(name);
-  if (owner_.DXSound.Initialized()) {
-    // Any free channel: a play never cuts off an earlier one still sounding.
-    if (Mix_Chunk* chunk = item.impl().Chunk()) Mix_PlayChannel(-1, chunk, 0);
-  }
-  if (owner_.OnPlay) owner_.OnPlay(name);
+void TWaveCollectionItem::PlayOn(const TDXSound& sound) const {
+  // Converting needs an open device; before one opens, converting would fail for good.
+  if (!sound.Initialized()) return;
+  // Any free channel: a play never cuts off an earlier one still sounding.
+  if (Mix_Chunk* chunk = impl_->Chunk()) Mix_PlayChannel(-1, chunk, 0);
 }
