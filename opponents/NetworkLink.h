@@ -11,7 +11,8 @@
 #include "opponents/PeerReceiver.h"
 #include "opponents/PlatformPeerReport.h"
 #include "platform/Application.h"
-#include "platform/Sockets.h"
+#include "platform/TClientSocket.h"
+#include "platform/TServerSocket.h"
 
 inline const std::string kLeaveMessage{kLeaveText};
 inline const std::string kTurnMessage{kTurnText};

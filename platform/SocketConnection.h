@@ -1,11 +1,11 @@
 #pragma once
-// The inner state of one connection and what a poll result means for it, shared by both components.
+// One connection's descriptor, its queue of bytes still to send, and what a poll result on it
+// means: the part of a connection that both socket components poll.
 
 #include <cstddef>
 #include <string>
 
 #include "platform/SocketFd.h"
-#include "platform/Sockets.h"
 
 // What a poll result on an open connection calls for.
 struct ConnectionEvent {
@@ -14,7 +14,7 @@ struct ConnectionEvent {
   int error = 0;  // the system's error number when Failed
 };
 
-struct TCustomWinSocket::Impl {
+struct SocketConnection {
   SocketFd fd;
   // Bytes accepted by SendText that the kernel has not taken yet, from outPos on.
   std::string out;
@@ -23,7 +23,7 @@ struct TCustomWinSocket::Impl {
   // the text waiting is not called on every pass.
   bool readArmed = true;
 
-  // Takes over a freshly connected descriptor.
+  // Takes over a freshly connected descriptor (none: closed).
   void Adopt(SocketFd connected);
   // poll(2) flags to watch for.
   short PollEvents() const;
@@ -31,4 +31,8 @@ struct TCustomWinSocket::Impl {
   int Flush();
   // Reads revents after poll: sends queued bytes when writable, tells data from a close or an error.
   ConnectionEvent Interpret(short revents);
+
+ private:
+  // Whether text, the peer's close or an error waits to be read, without reading it.
+  ConnectionEvent PeekRead();
 };

@@ -1,6 +1,8 @@
 #pragma once
-// The error texts the socket components throw, built from system error numbers.
+// The error texts the socket components throw, built from system error numbers, and the one
+// failure that is no error: a call that would have had to wait.
 
+#include <cerrno>
 #include <string>
 
 #include "platform/PlatformError.h"
@@ -11,3 +13,5 @@ PlatformError SocketCallError(int error, const std::string& api);
 PlatformError SocketLookupError(int code, int systemError);
 // An error the system reported for a socket's event: "Asynchronous socket error N".
 PlatformError SocketEventError(int error);
+// Whether a call on a non-blocking socket failed only because it would have had to wait.
+inline bool WouldBlock(int error) { return error == EAGAIN || error == EWOULDBLOCK; }

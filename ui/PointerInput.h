@@ -6,9 +6,10 @@
 #include "battle/GameState.h"
 #include "opponents/NetworkLink.h"
 #include "platform/Application.h"
-#include "platform/Sockets.h"
+#include "platform/TClientSocket.h"
 #include "platform/TDXImageList.h"
 #include "platform/TDXWaveList.h"
+#include "platform/TServerSocket.h"
 #include "platform/TTimer.h"
 
 // What the pointer acts on.

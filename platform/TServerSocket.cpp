@@ -1,3 +1,5 @@
+#include "platform/TServerSocket.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -9,7 +11,6 @@
 
 #include "platform/SocketConnection.h"
 #include "platform/SocketError.h"
-#include "platform/Sockets.h"
 
 struct TServerSocket::Impl {
   SocketFd listener;
@@ -129,20 +130,8 @@ void TServerSocket::Poll() {
     return;
   }
   const std::uint64_t generation = server.generation;
-  // Removes a connection with its event; false when the handler closed or reopened the server.
-  const auto disconnect = [&](TCustomWinSocket* connection) {
-    const std::unique_ptr<TCustomWinSocket> gone = server.Take(connection);
-    if (OnClientDisconnect) {
-      OnClientDisconnect(*gone);
-    }
-    return server.generation == generation;
-  };
-
-  // Connections closed by a failed call or by Close since the last pass leave the list first.
-  for (TCustomWinSocket* connection : server.Snapshot()) {
-    if (!connection->Connected() && !disconnect(connection)) {
-      return;
-    }
+  if (!DropClosed(generation)) {
+    return;
   }
   const std::vector<TCustomWinSocket*> open = server.Snapshot();
   std::vector<pollfd> watched{{server.listener.Get(), POLLIN, 0}};
@@ -152,62 +141,80 @@ void TServerSocket::Poll() {
   if (::poll(watched.data(), watched.size(), 0) <= 0) {
     return;
   }
+  if ((watched[0].revents & POLLIN) != 0 && !Accept(generation)) {
+    return;
+  }
+  for (std::size_t i = 0; i < open.size(); ++i) {
+    // A handler earlier in this pass may have closed it; the next pass removes it.
+    if (open[i]->Connected() && !Serve(*open[i], watched[i + 1].revents, generation)) {
+      return;
+    }
+  }
+}
 
-  if ((watched[0].revents & POLLIN) != 0) {
-    for (int accepts = 0; accepts < kAcceptsPerPass; ++accepts) {
-      SocketFd accepted(::accept4(server.listener.Get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
-      if (!accepted.Valid()) {
-        // A client that gave up before it was accepted leaves nothing to accept; try the next one.
-        if (errno == ECONNABORTED || errno == EINTR) {
-          continue;
-        }
-        // Nothing waiting, or out of descriptors: the client stays queued for a later pass.
-        break;
-      }
-      if (SingleClient && ActiveConnections() > 0) {
+bool TServerSocket::DropClosed(std::uint64_t generation) {
+  for (TCustomWinSocket* connection : impl_->Snapshot()) {
+    if (!connection->Connected() && !Disconnect(*connection, generation)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool TServerSocket::Accept(std::uint64_t generation) {
+  Impl& server = *impl_;
+  for (int accepts = 0; accepts < kAcceptsPerPass; ++accepts) {
+    SocketFd accepted(::accept4(server.listener.Get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
+    if (!accepted.Valid()) {
+      // A client that gave up before it was accepted leaves nothing to accept; try the next one.
+      if (errno == ECONNABORTED || errno == EINTR) {
         continue;
       }
-      auto connection = std::make_unique<TCustomWinSocket>(-1);
-      connection->impl().Adopt(std::move(accepted));
-      TCustomWinSocket& added = *server.connections.emplace_back(std::move(connection));
-      if (OnClientConnect) {
-        OnClientConnect(added);
-        if (server.generation != generation) {
-          return;
-        }
+      // Nothing waiting, or out of descriptors: the client stays queued for a later pass.
+      break;
+    }
+    if (SingleClient && ActiveConnections() > 0) {
+      continue;
+    }
+    auto connection = std::make_unique<TCustomWinSocket>(-1);
+    connection->impl().Adopt(std::move(accepted));
+    TCustomWinSocket& added = *server.connections.emplace_back(std::move(connection));
+    if (OnClientConnect) {
+      OnClientConnect(added);
+      if (server.generation != generation) {
+        return false;
       }
     }
   }
+  return true;
+}
 
-  for (std::size_t i = 0; i < open.size(); ++i) {
-    TCustomWinSocket* connection = open[i];
-    // A handler earlier in this pass may have closed it; the next pass removes it.
-    if (!connection->Connected()) {
-      continue;
-    }
-    const ConnectionEvent event = connection->impl().Interpret(watched[i + 1].revents);
-    switch (event.kind) {
-      case ConnectionEvent::Kind::Quiet:
-        break;
-      case ConnectionEvent::Kind::Readable:
-        connection->impl().readArmed = false;
-        if (OnClientRead) {
-          OnClientRead(*connection);
-          if (server.generation != generation) {
-            return;
-          }
-        }
-        break;
-      case ConnectionEvent::Kind::PeerClosed:
-        connection->Close();
-        if (!disconnect(connection)) {
-          return;
-        }
-        break;
-      case ConnectionEvent::Kind::Failed:
-        connection->Close();
-        disconnect(connection);
-        throw SocketEventError(event.error);
-    }
+bool TServerSocket::Serve(TCustomWinSocket& connection, short revents, std::uint64_t generation) {
+  const ConnectionEvent event = connection.impl().Interpret(revents);
+  switch (event.kind) {
+    case ConnectionEvent::Kind::Quiet:
+      return true;
+    case ConnectionEvent::Kind::Readable:
+      connection.impl().readArmed = false;
+      if (OnClientRead) {
+        OnClientRead(connection);
+      }
+      return impl_->generation == generation;
+    case ConnectionEvent::Kind::PeerClosed:
+      connection.Close();
+      return Disconnect(connection, generation);
+    case ConnectionEvent::Kind::Failed:
+      connection.Close();
+      Disconnect(connection, generation);
+      throw SocketEventError(event.error);
   }
+  return true;
+}
+
+bool TServerSocket::Disconnect(TCustomWinSocket& connection, std::uint64_t generation) {
+  const std::unique_ptr<TCustomWinSocket> gone = impl_->Take(&connection);
+  if (OnClientDisconnect) {
+    OnClientDisconnect(*gone);
+  }
+  return impl_->generation == generation;
 }

@@ -1,0 +1,181 @@
+#include "platform/TClientSocket.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <cerrno>
+#include <optional>
+
+#include "platform/SocketConnection.h"
+#include "platform/SocketError.h"
+#include "platform/SocketLookup.h"
+
+struct TClientSocket::Impl {
+  enum class Phase { Idle, LookingUp, Connecting, Connected };
+  Phase phase = Phase::Idle;
+  std::optional<SocketLookup> lookup;
+  // The addresses still to try, from next on, and the attempt under way.
+  std::vector<SocketAddress> addresses;
+  std::size_t next = 0;
+  SocketFd connecting;
+  TCustomWinSocket socket{-1};
+
+  void Reset() {
+    phase = Phase::Idle;
+    lookup.reset();
+    addresses.clear();
+    next = 0;
+    connecting.Reset();
+    socket.Close();
+  }
+};
+
+TClientSocket::TClientSocket(TApplication& app) : app_(app), impl_(std::make_unique<Impl>()) { app_.Attach(*this); }
+
+TClientSocket::~TClientSocket() { app_.Detach(*this); }
+
+bool TClientSocket::Active() const {
+  switch (impl_->phase) {
+    case Impl::Phase::Idle:
+      return false;
+    case Impl::Phase::Connected:
+      return impl_->socket.Connected();
+    default:
+      return true;
+  }
+}
+
+void TClientSocket::SetActive(bool active) {
+  if (active == Active()) {
+    return;
+  }
+  impl_->Reset();
+  if (active) {
+    impl_->lookup.emplace(Host, Port);
+    impl_->phase = Impl::Phase::LookingUp;
+  }
+}
+
+TCustomWinSocket& TClientSocket::Socket() { return impl_->socket; }
+
+void TClientSocket::Poll() {
+  switch (impl_->phase) {
+    case Impl::Phase::Idle:
+      return;
+    case Impl::Phase::LookingUp:
+      LookupProgress();
+      return;
+    case Impl::Phase::Connecting:
+      ConnectProgress();
+      return;
+    case Impl::Phase::Connected:
+      Serve();
+      return;
+  }
+}
+
+void TClientSocket::LookupProgress() {
+  Impl& client = *impl_;
+  std::optional<SocketLookupResult> result = client.lookup->Take();
+  if (!result) {
+    return;
+  }
+  client.lookup.reset();
+  if (result->code != 0) {
+    client.Reset();
+    throw SocketLookupError(result->code, result->systemError);
+  }
+  client.addresses = std::move(result->addresses);
+  client.next = 0;
+  // The error only stands if the lookup gave no address at all.
+  ConnectNext(EADDRNOTAVAIL);
+}
+
+void TClientSocket::ConnectNext(int error) {
+  Impl& client = *impl_;
+  while (client.next < client.addresses.size()) {
+    const SocketAddress& address = client.addresses[client.next++];
+    client.connecting = SocketFd(::socket(address.family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    if (!client.connecting.Valid()) {
+      error = errno;
+      continue;
+    }
+    if (::connect(client.connecting.Get(), reinterpret_cast<const sockaddr*>(&address.address), address.length) == 0) {
+      Established();
+      return;
+    }
+    if (errno == EINPROGRESS) {
+      client.phase = Impl::Phase::Connecting;
+      return;
+    }
+    error = errno;
+  }
+  client.Reset();
+  throw SocketEventError(error);
+}
+
+void TClientSocket::ConnectProgress() {
+  Impl& client = *impl_;
+  pollfd watched{client.connecting.Get(), POLLOUT, 0};
+  if (::poll(&watched, 1, 0) <= 0) {
+    return;
+  }
+  int error = 0;
+  socklen_t length = sizeof(error);
+  if (getsockopt(client.connecting.Get(), SOL_SOCKET, SO_ERROR, &error, &length) != 0) {
+    error = errno;
+  }
+  if (error != 0) {
+    client.connecting.Reset();
+    ConnectNext(error);
+  } else if ((watched.revents & POLLOUT) != 0) {
+    Established();
+  }
+}
+
+void TClientSocket::Established() {
+  Impl& client = *impl_;
+  client.socket.impl().Adopt(std::move(client.connecting));
+  client.addresses.clear();
+  client.phase = Impl::Phase::Connected;
+  if (OnConnect) {
+    OnConnect();
+  }
+}
+
+void TClientSocket::Serve() {
+  // Closed by a failed call or by Close since the last pass.
+  if (!impl_->socket.Connected()) {
+    Closed();
+    return;
+  }
+  SocketConnection& socket = impl_->socket.impl();
+  pollfd watched{socket.fd.Get(), socket.PollEvents(), 0};
+  if (::poll(&watched, 1, 0) <= 0) {
+    return;
+  }
+  const ConnectionEvent event = socket.Interpret(watched.revents);
+  switch (event.kind) {
+    case ConnectionEvent::Kind::Quiet:
+      return;
+    case ConnectionEvent::Kind::Readable:
+      socket.readArmed = false;
+      if (OnRead) {
+        OnRead();
+      }
+      return;
+    case ConnectionEvent::Kind::PeerClosed:
+      Closed();
+      return;
+    case ConnectionEvent::Kind::Failed:
+      Closed();
+      throw SocketEventError(event.error);
+  }
+}
+
+void TClientSocket::Closed() {
+  impl_->Reset();
+  if (OnDisconnect) {
+    OnDisconnect();
+  }
+}

@@ -1,0 +1,32 @@
+#pragma once
+// One open TCP connection, as the socket components hand it to their handlers. Sending and
+// receiving never wait. A failed call throws PlatformError
+// "Windows socket error: MESSAGE (N), on API 'CALL'" and closes the connection.
+
+#include <memory>
+#include <string>
+
+struct SocketConnection;
+
+class TCustomWinSocket {
+ public:
+  // Takes over a connected descriptor; -1 for none yet.
+  explicit TCustomWinSocket(int fd);
+  ~TCustomWinSocket();
+  TCustomWinSocket(const TCustomWinSocket&) = delete;
+  TCustomWinSocket& operator=(const TCustomWinSocket&) = delete;
+
+  // Queues the bytes and sends what the peer takes now; never waits.
+  void SendText(const std::string& text);
+  // All text waiting on the connection, read at once (empty if none); at most 64 KiB per call,
+  // the rest raises the read event again.
+  std::string ReceiveText();
+  bool Connected() const;
+  void Close();
+
+  // The descriptor and the send queue behind it, for the socket components.
+  SocketConnection& impl() { return *impl_; }
+
+ private:
+  std::unique_ptr<SocketConnection> impl_;
+};

@@ -1,0 +1,126 @@
+#pragma once
+// What the socket tests share: a listening server on a free port that records its events, polling
+// until a condition holds or an error is thrown, and plain blocking sockets in the role of a peer.
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/Application.h"
+#include "platform/PlatformError.h"
+#include "platform/SocketFd.h"
+#include "platform/TClientSocket.h"
+#include "platform/TServerSocket.h"
+
+namespace socket_test {
+
+inline constexpr auto kDeadline = std::chrono::seconds(5);
+
+// Polls the sockets until done() holds or the deadline passes; false on timeout.
+inline bool PollUntil(std::initializer_list<LoopClient*> sockets, const std::function<bool()>& done) {
+  const auto end = std::chrono::steady_clock::now() + kDeadline;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) {
+      return false;
+    }
+    for (LoopClient* socket : sockets) {
+      socket->Poll();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+// Polls until one of the sockets throws; the error's text, or "" on timeout.
+inline std::string PollUntilError(std::initializer_list<LoopClient*> sockets) {
+  try {
+    PollUntil(sockets, [] { return false; });
+  } catch (const PlatformError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+inline bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+inline bool EndsWith(const std::string& text, const std::string& suffix) {
+  return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// Text that shows any lost, doubled or reordered byte.
+inline std::string Pattern(std::size_t size) {
+  std::string text(size, '\0');
+  for (std::size_t i = 0; i < size; ++i) {
+    text[i] = static_cast<char>('!' + (i * 7 + i / 251) % 90);
+  }
+  return text;
+}
+
+// A plain blocking IPv4 socket in the role of a misbehaving peer.
+inline SocketFd RawConnect(int port) {
+  SocketFd fd(::socket(AF_INET, SOCK_STREAM, 0));
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  EXPECT_EQ(::connect(fd.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+  return fd;
+}
+
+// Closes with a reset instead of an orderly close.
+inline void Reset(SocketFd& fd) {
+  const linger abort{1, 0};
+  setsockopt(fd.Get(), SOL_SOCKET, SO_LINGER, &abort, sizeof(abort));
+  fd.Reset();
+}
+
+// A listening server on a free port that records its events.
+class SocketFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server.Port = 0;
+    server.SetActive(true);
+    port = server.LocalPort();
+    ASSERT_NE(port, 0);
+    server.OnClientConnect = [this](TCustomWinSocket& c) { connected.push_back(&c); };
+    server.OnClientRead = [this](TCustomWinSocket& c) { serverReceived += c.ReceiveText(); };
+    server.OnClientDisconnect = [this](TCustomWinSocket&) { ++disconnects; };
+  }
+
+  std::unique_ptr<TClientSocket> Client(const std::string& host) {
+    auto client = std::make_unique<TClientSocket>(app);
+    client->Host = host;
+    client->Port = port;
+    return client;
+  }
+
+  // A client connected to the server, whose received text collects in received.
+  std::unique_ptr<TClientSocket> Connect(const std::string& host, std::string& received) {
+    auto client = Client(host);
+    TClientSocket* raw = client.get();
+    client->OnRead = [raw, &received] { received += raw->Socket().ReceiveText(); };
+    const std::size_t before = connected.size();
+    client->SetActive(true);
+    EXPECT_TRUE(PollUntil({raw, &server}, [&] { return raw->Socket().Connected() && connected.size() > before; }));
+    return client;
+  }
+
+  TApplication app;
+  TServerSocket server{app};
+  int port = 0;
+  std::vector<TCustomWinSocket*> connected;
+  std::string serverReceived;
+  int disconnects = 0;
+};
+
+}  // namespace socket_test
