@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/TDXImageList.h"
+#include "platform/TPictureCollectionItem.h"
 
 namespace test_media {
 

@@ -1,4 +1,4 @@
-#include "platform/TDXImageList.h"
+#include "platform/TPictureCollectionItem.h"
 
 #include <algorithm>
 #include <optional>
@@ -135,18 +135,4 @@ void TPictureCollectionItem::Draw(TDirectDrawSurface& dest, int x, int y, int pa
   // Every picture is a single pattern; there is nothing else to draw.
   if (pattern != 0) return;
   impl_->Draw(dest, x, y);
-}
-
-void TPictureCollection::Add(std::string name, std::span<const std::uint8_t> bmp, bool transparent,
-                             RgbColour transparentColour, bool systemMemory) {
-  TPictureCollectionItem item(name, bmp, transparent, transparentColour, systemMemory);
-  // A name added again replaces the earlier entry.
-  items_.erase(name);
-  items_.emplace(std::move(name), std::move(item));
-}
-
-const TPictureCollectionItem& TPictureCollection::Find(const std::string& name) const {
-  const auto found = items_.find(name);
-  if (found == items_.end()) throw PlatformError("Image '" + name + "' not found");
-  return found->second;
 }

@@ -1,10 +1,12 @@
+#include "platform/TPictureCollectionItem.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/PlatformError.h"
 #include "platform/Surface.h"
-#include "platform/TDXImageList.h"
 #include "TestMedia.h"
 
 namespace {
@@ -15,17 +17,17 @@ constexpr RgbColour kRed{200, 40, 40};
 
 std::uint16_t Value(RgbColour c) { return TDirectDrawSurface::Rgb565(c.r, c.g, c.b); }
 
-TEST(TDXImageList, TransparentColourIsMatchedOnTheSixteenBitValue) {
+TEST(TPictureCollectionItem, TransparentColourIsMatchedOnTheSixteenBitValue) {
   const RgbColour near1{250, 254, 251}, near2{248, 252, 248}, kept{247, 251, 247};
   // Column 0: the key itself, 1 and 2: colours that differ only in dropped bits, 3: just outside.
   const RgbColour columns[] = {kWhite, near1, near2, kept};
-  TPictureCollection pictures;
-  pictures.Add("Keyed", test_media::Bmp(4, 1, [&](int x, int) { return columns[x]; }), true, kWhite, true);
-  pictures.Add("Opaque", test_media::Bmp(4, 1, [&](int x, int) { return columns[x]; }), false, kWhite, true);
+  const auto bmp = test_media::Bmp(4, 1, [&](int x, int) { return columns[x]; });
+  const TPictureCollectionItem keyed("Keyed", bmp, true, kWhite, true);
+  const TPictureCollectionItem opaque("Opaque", bmp, false, kWhite, true);
   TDirectDrawSurface surface(10, 2);
   surface.Fill(kBackground);
-  pictures.Find("Keyed").Draw(surface, 0, 0, 0);
-  pictures.Find("Opaque").Draw(surface, 0, 1, 0);
+  keyed.Draw(surface, 0, 0, 0);
+  opaque.Draw(surface, 0, 1, 0);
   EXPECT_EQ(surface.Pixel(0, 0), kBackground);
   EXPECT_EQ(surface.Pixel(1, 0), kBackground);
   EXPECT_EQ(surface.Pixel(2, 0), kBackground);
@@ -33,15 +35,14 @@ TEST(TDXImageList, TransparentColourIsMatchedOnTheSixteenBitValue) {
   for (int x = 0; x < 4; ++x) EXPECT_EQ(surface.Pixel(x, 1), Value(columns[x])) << x;
 }
 
-TEST(TDXImageList, KeyedPictureShowsWhatLiesBeneathThroughItsHoles) {
+TEST(TPictureCollectionItem, KeyedPictureShowsWhatLiesBeneathThroughItsHoles) {
   // A checkerboard of the key, like the result tables.
   const RgbColour key{255, 128, 128};
-  TPictureCollection pictures;
-  pictures.Add("Table", test_media::Bmp(6, 6, [&](int x, int y) { return (x + y) % 2 == 0 ? key : kRed; }), true,
-               key, false);
+  const TPictureCollectionItem table(
+      "Table", test_media::Bmp(6, 6, [&](int x, int y) { return (x + y) % 2 == 0 ? key : kRed; }), true, key, false);
   TDirectDrawSurface surface(6, 6);
   surface.Fill(kBackground);
-  pictures.Find("Table").Draw(surface, 0, 0, 0);
+  table.Draw(surface, 0, 0, 0);
   for (int y = 0; y < 6; ++y)
     for (int x = 0; x < 6; ++x)
       EXPECT_EQ(surface.Pixel(x, y), (x + y) % 2 == 0 ? kBackground : Value(kRed)) << x << "," << y;
@@ -53,13 +54,11 @@ struct ClipCase {
 };
 
 // A 30 by 40 picture with a distinct colour in every pixel, drawn across each edge and corner.
-TEST(TDXImageList, ClipsAtEveryEdgeWithoutShifting) {
+TEST(TPictureCollectionItem, ClipsAtEveryEdgeWithoutShifting) {
   const auto colourAt = [](int x, int y) {
     return RgbColour{static_cast<std::uint8_t>(x * 8), static_cast<std::uint8_t>(y * 6), 200};
   };
-  TPictureCollection pictures;
-  pictures.Add("Cell", test_media::Bmp(30, 40, colourAt), false, {}, false);
-  const auto& cell = pictures.Find("Cell");
+  const TPictureCollectionItem cell("Cell", test_media::Bmp(30, 40, colourAt), false, {}, false);
   EXPECT_EQ(cell.Width(), 30);
   EXPECT_EQ(cell.Height(), 40);
   const ClipCase cases[] = {{"left", -12, 20},       {"right", 85, 20},       {"top", 30, -17},
@@ -80,54 +79,40 @@ TEST(TDXImageList, ClipsAtEveryEdgeWithoutShifting) {
   }
 }
 
-TEST(TDXImageList, KeyedPictureClipsToo) {
-  TPictureCollection pictures;
-  pictures.Add("Cursor", test_media::SolidBmp(43, 38, kRed), true, RgbColour{0, 0, 0}, true);
+TEST(TPictureCollectionItem, KeyedPictureClipsToo) {
+  const TPictureCollectionItem cursor("Cursor", test_media::SolidBmp(43, 38, kRed), true, RgbColour{0, 0, 0}, true);
   TDirectDrawSurface surface(800, 600);
   surface.Fill(kBackground);
-  pictures.Find("Cursor").Draw(surface, 25, -5, 0);  // pointer at (0, 0)
+  cursor.Draw(surface, 25, -5, 0);  // pointer at (0, 0)
   EXPECT_EQ(surface.Pixel(25, 0), Value(kRed));
   EXPECT_EQ(surface.Pixel(67, 32), Value(kRed));
   EXPECT_EQ(surface.Pixel(67, 33), kBackground);
   EXPECT_EQ(surface.Pixel(68, 0), kBackground);
   surface.Fill(kBackground);
-  pictures.Find("Cursor").Draw(surface, 775 + 25, 300, 0);
+  cursor.Draw(surface, 775 + 25, 300, 0);
   for (int y = 0; y < 600; ++y) ASSERT_EQ(surface.Pixel(799, y), kBackground);
 }
 
-TEST(TDXImageList, FindFailsWithTheNameInTheMessage) {
-  TDXImageList list;
-  list.Items.Add("KnN", test_media::SolidBmp(2, 2, kRed), true, kWhite, true);
-  EXPECT_EQ(list.Items.Count(), 1);
-  EXPECT_EQ(list.Items.Find("KnN").Name(), "KnN");
-  for (const std::string name : {"Kn", "KnNN", "knn", ""}) {
-    try {
-      list.Items.Find(name);
-      ADD_FAILURE() << name;
-    } catch (const PlatformError& e) {
-      EXPECT_EQ(std::string(e.what()), "Image '" + name + "' not found");
-    }
-  }
-}
-
-TEST(TDXImageList, KeepsTheSettingsItWasGiven) {
-  TPictureCollection pictures;
-  pictures.Add("D1", test_media::SolidBmp(3, 4, kRed), true, RgbColour{255, 128, 128}, false);
-  const auto& d1 = pictures.Find("D1");
+TEST(TPictureCollectionItem, KeepsTheSettingsItWasGiven) {
+  const TPictureCollectionItem d1("D1", test_media::SolidBmp(3, 4, kRed), true, RgbColour{255, 128, 128}, false);
+  EXPECT_EQ(d1.Name(), "D1");
   EXPECT_TRUE(d1.Transparent());
   EXPECT_FALSE(d1.SystemMemory());
   EXPECT_EQ(d1.TransparentColor().g, 128);
 }
 
-TEST(TDXImageList, RejectsBytesThatAreNoBitmap) {
-  TPictureCollection pictures;
+TEST(TPictureCollectionItem, RejectsBytesThatAreNoBitmap) {
   auto truncated = test_media::SolidBmp(8, 8, kRed);
   truncated.resize(60);
-  const std::vector<std::uint8_t> junk(100, 0x42);
-  EXPECT_THROW(pictures.Add("Bad", junk, false, {}, true), PlatformError);
-  EXPECT_THROW(pictures.Add("Bad", {}, false, {}, true), PlatformError);
-  EXPECT_THROW(pictures.Add("Bad", truncated, false, {}, true), PlatformError);
-  EXPECT_EQ(pictures.Count(), 0);
+  const std::vector<std::vector<std::uint8_t>> cases = {std::vector<std::uint8_t>(100, 0x42), {}, truncated};
+  for (const auto& bytes : cases) {
+    try {
+      const TPictureCollectionItem bad("Bad", bytes, false, {}, true);
+      ADD_FAILURE() << bytes.size() << " bytes";
+    } catch (const PlatformError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("Image 'Bad' is not a valid bitmap: ", 0), 0U) << e.what();
+    }
+  }
 }
 
 }  // namespace
