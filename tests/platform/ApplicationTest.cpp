@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "platform/Application.h"
+#include "platform/Dialog.h"
 #include "platform/PeerTextReports.h"
 #include "platform/PlatformError.h"
+#include "platform/Surface.h"
 #include "platform/TDXDraw.h"
 #include "platform/TDXTimer.h"
 #include "platform/TTimer.h"
@@ -27,6 +29,35 @@ class FailingClient final : public LoopClient {
   }
   int polls = 0;
   bool fail = true;
+  std::function<void()> onPoll;
+
+ private:
+  TApplication& app_;
+};
+
+// A client that records what the loop hands it, and takes the input it is told to take.
+class RecordingClient final : public LoopClient {
+ public:
+  explicit RecordingClient(TApplication& app) : app_(app) { app_.Attach(*this); }
+  ~RecordingClient() { app_.Detach(*this); }
+  void Poll() override {
+    ++polls;
+    if (onPoll) onPoll();
+  }
+  void IdleFrame() override { ++idleFrames; }
+  void WindowChanged(WindowChange change) override { changes.push_back(change); }
+  bool Input(const InputEvent& event) override {
+    inputs.push_back(event.kind);
+    return takesInput;
+  }
+  TDirectDrawSurface* ShownPicture() override { return shown; }
+
+  int polls = 0;
+  int idleFrames = 0;
+  std::vector<WindowChange> changes;
+  std::vector<InputEvent::Kind> inputs;
+  bool takesInput = false;
+  TDirectDrawSurface* shown = nullptr;
   std::function<void()> onPoll;
 
  private:
@@ -95,6 +126,52 @@ TEST_F(ApplicationTest, ComponentDestroyedByAnEarlierHandlerIsNotPolled) {
   EXPECT_EQ(first.polls, 1);
   EXPECT_EQ(second, nullptr);
   EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(ApplicationTest, EveryClientPollsThenGetsItsIdleFrame) {
+  RecordingClient first(app), second(app);
+  std::vector<std::string> order;
+  first.onPoll = [&] { order.push_back("first poll, " + std::to_string(second.idleFrames) + " idle frames"); };
+  second.onPoll = [&] { order.push_back("second poll"); };
+  for (int i = 0; i < 2; ++i) app.ProcessMessages();
+  EXPECT_EQ(order, (std::vector<std::string>{"first poll, 0 idle frames", "second poll", "first poll, 1 idle frames",
+                                             "second poll"}));
+  EXPECT_EQ(first.idleFrames, 2);
+  EXPECT_EQ(second.idleFrames, 2);
+}
+
+TEST_F(ApplicationTest, ABoxOverTheGameTakesThePointerButLetsTheProgramPlaceIt) {
+  RecordingClient older(app);
+  older.takesInput = true;
+  TDXDraw display(app);
+  std::vector<ScreenPoint> moves;
+  display.OnMouseMove = [&] { moves.push_back(app.GetCursorPos()); };
+  display.Initialize();
+  const auto passes = [this] {
+    for (int i = 0; i < 3; ++i) app.ProcessMessages();
+  };
+  passes();
+  moves.clear();
+  Dialog box = Dialog::Message(display.Surface(), "Broadside", "Asynchronous socket error 10053");
+
+  // Placing goes past the box to the display, which moves the system pointer: the motion that
+  // follows reaches the game once the box has gone.
+  app.Attach(box);
+  app.SetCursorPos(100, 200);
+  app.Detach(box);
+  passes();
+  EXPECT_EQ(moves, std::vector<ScreenPoint>{(ScreenPoint{100, 200})});
+  EXPECT_TRUE(older.inputs.empty()) << "the display, newer, took the pointer events";
+
+  // While the box is open, the motion is the box's.
+  app.Attach(box);
+  app.SetCursorPos(300, 400);
+  passes();
+  app.Detach(box);
+  passes();
+  EXPECT_EQ(moves.size(), 1U);
+  EXPECT_EQ(app.GetCursorPos(), (ScreenPoint{300, 400}));
+  EXPECT_TRUE(older.inputs.empty());
 }
 
 TEST_F(ApplicationTest, RunEndsWhenAHandlerTerminates) {
@@ -182,6 +259,30 @@ TEST(ApplicationDialogs, HeadlessBoxReturnsAtOnce) {
   std::string value = "127.0.0.1";
   EXPECT_FALSE(app.InputQuery("Join a game", "Host address:", value));
   EXPECT_EQ(value, "127.0.0.1");
+}
+
+TEST(ApplicationDialogs, AnErrorBoxPaintsOverTheFramesUntilItCloses) {
+  TApplication app;
+  TDirectDrawSurface picture(800, 600);
+  RecordingClient screen(app);
+  screen.shown = &picture;
+  TDirectDrawSurface frame(800, 600);
+  bool overlaid = false;
+  int nestedPolls = 0;
+  screen.onPoll = [&] {
+    overlaid = app.FramesOverlaid();
+    frame.Fill(0x1234);
+    app.PaintOverFrame(frame);
+    // Nothing here answers the box: ending the application closes it.
+    if (++nestedPolls == 3) app.Terminate();
+  };
+  EXPECT_FALSE(app.FramesOverlaid());
+  app.ShowException(PlatformError("Image 'KnX' not found"));
+  EXPECT_EQ(nestedPolls, 3) << "the loop went on while the box was open";
+  EXPECT_TRUE(overlaid);
+  EXPECT_NE(frame.Pixel(400, 300), 0x1234) << "the box is painted over the frame";
+  EXPECT_EQ(frame.Pixel(0, 0), 0x1234);
+  EXPECT_FALSE(app.FramesOverlaid());
 }
 
 TEST(ApplicationDialogs, OnQueryStandsInForThePrompt) {

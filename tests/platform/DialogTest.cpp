@@ -94,6 +94,25 @@ TEST_F(DialogTest, ButtonsActOnAPressAndReleaseOverThem) {
   EXPECT_EQ(slipped.Result(), DialogResult::Open);
 }
 
+TEST_F(DialogTest, AsTheLoopsClientItTakesThePlayersInputButNotThePlacedPointer) {
+  using Kind = InputEvent::Kind;
+  Dialog d = Query("10.0.0.2");
+  const ScreenPoint ok = d.OkButton().Centre();
+  EXPECT_TRUE(d.Input(InputEvent::Pointer(Kind::PointerMoved, ok)));
+  EXPECT_FALSE(d.Input(InputEvent::Pointer(Kind::PointerPlaced, ok)));
+  EXPECT_TRUE(d.Input(InputEvent::Typed("1")));
+  EXPECT_TRUE(d.Input(InputEvent::KeyDown(DialogKey::Backspace)));
+  EXPECT_EQ(d.Value(), "");
+  EXPECT_TRUE(d.Input(InputEvent::Pointer(Kind::PointerPressed, ok)));
+  EXPECT_EQ(d.Result(), DialogResult::Open);
+  EXPECT_TRUE(d.Input(InputEvent::Pointer(Kind::PointerReleased, ok)));
+  EXPECT_EQ(d.Result(), DialogResult::Ok);
+
+  Dialog escaped = Query();
+  EXPECT_TRUE(escaped.Input(InputEvent::KeyDown(DialogKey::Escape)));
+  EXPECT_EQ(escaped.Result(), DialogResult::Cancel);
+}
+
 TEST_F(DialogTest, MessageBoxHasOnlyOkAndNoEditLine) {
   Dialog d = Dialog::Message(surface, "Broadside", "Image 'KnX' not found");
   EXPECT_FALSE(d.HasEditLine());
