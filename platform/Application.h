@@ -11,7 +11,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/LoopClient.h"
 #include "platform/ScreenPoint.h"

@@ -61,9 +61,12 @@ TDirectDrawSurface& TDXDraw::Composed() {
 }
 
 void TDXDraw::IdleFrame() {
-  // Over frames that stopped, or when the box came from the frame itself, no Flip would show it.
-  if (std::exchange(presentedSinceIdle_, false) || !window_ || !app_.FramesOverlaid()) return;
+  const bool framesComing = std::exchange(presentedSinceIdle_, false);
+  // A box open while no frame comes (frames stopped, or the box came from the frame itself) is
+  // presented here, so it can be seen and answered anyway.
+  if (framesComing || !window_ || !app_.FramesOverlaid()) return;
   Flip();
+  // That present was the box's, not a frame: the next pass looks again.
   presentedSinceIdle_ = false;
 }
 

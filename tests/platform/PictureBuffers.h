@@ -1,6 +1,7 @@
 #pragma once
-// Plain-memory pictures and windows for the scaler's tests: an 800 by 600 RGB565 picture and a
-// window buffer of any pixel size, both with padded rows so that pitches are honoured.
+// Plain-memory pictures and windows for the presenting tests: an 800 by 600 RGB565 picture and a
+// window buffer of any pixel size, both with padded rows so that pitches are honoured, and the
+// window pixel layouts they use most.
 
 #include <cstddef>
 #include <cstdint>
@@ -8,8 +9,14 @@
 #include <vector>
 
 #include "platform/PictureGeometry.h"
+#include "platform/PictureScaler.h"
 
 namespace test_pictures {
+
+inline constexpr PixelLayout kXrgb8888{4, 0x00FF0000, 0x0000FF00, 0x000000FF, 0};
+inline constexpr PixelLayout kRgb24{3, 0x0000FF, 0x00FF00, 0xFF0000, 0};
+
+inline bool Inside(const PixelRect& r, int x, int y) { return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h; }
 
 class Picture {
  public:

@@ -10,8 +10,7 @@
 namespace {
 
 using test_pictures::Picture;
-
-bool Inside(const PixelRect& r, int x, int y) { return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h; }
+using test_pictures::Inside;
 
 TEST(PictureChanges, FirstPictureAndOneAfterForgetAreWhole) {
   PictureChanges changes;

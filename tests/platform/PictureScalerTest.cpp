@@ -12,11 +12,11 @@ namespace {
 
 using test_pictures::Picture;
 using test_pictures::WindowBuffer;
+using test_pictures::kXrgb8888;
+using test_pictures::kRgb24;
 
-constexpr PixelLayout kXrgb8888{4, 0x00FF0000, 0x0000FF00, 0x000000FF, 0};
 constexpr PixelLayout kArgb8888{4, 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
 constexpr PixelLayout kAbgr8888{4, 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000};
-constexpr PixelLayout kRgb24{3, 0x0000FF, 0x00FF00, 0xFF0000, 0};
 constexpr PixelLayout kRgb555{2, 0x7C00, 0x03E0, 0x001F, 0};
 constexpr PixelLayout kBgr565{2, 0x001F, 0x07E0, 0xF800, 0};
 

@@ -22,9 +22,10 @@
 
 namespace {
 
+using test_pictures::kXrgb8888;
+
 constexpr int kWindowWidth = 1024;
 constexpr int kWindowHeight = 768;
-constexpr PixelLayout kXrgb8888{4, 0x00FF0000, 0x0000FF00, 0x000000FF, 0};
 
 // A 24-bit bottom-up BMP as SDL_SaveBMP writes one, as 0xRRGGBB values from the top-left corner.
 std::vector<std::uint32_t> ReadBmp(const std::filesystem::path& path, int& width, int& height) {

@@ -11,9 +11,9 @@ namespace {
 
 using test_pictures::Picture;
 using test_pictures::WindowBuffer;
-
-constexpr PixelLayout kXrgb8888{4, 0x00FF0000, 0x0000FF00, 0x000000FF, 0};
-constexpr PixelLayout kRgb24{3, 0x0000FF, 0x00FF00, 0xFF0000, 0};
+using test_pictures::kXrgb8888;
+using test_pictures::kRgb24;
+using test_pictures::Inside;
 
 // A picture drawn as frames are: a background, a pointer picture at (x, y), a frame-rate text.
 Picture Frame(int pointerX, int pointerY, int fps) {
@@ -28,8 +28,6 @@ Picture Frame(int pointerX, int pointerY, int fps) {
   }
   return p;
 }
-
-bool Inside(const PixelRect& r, int x, int y) { return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h; }
 
 struct Size {
   int width;
