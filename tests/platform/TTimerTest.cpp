@@ -78,10 +78,12 @@ TEST_F(TTimerTest, HandlerThatStopsItsTimerGetsAFreshIntervalWhenRestartedWithin
 
 TEST_F(TTimerTest, TheLoopPollsAttachedTimers) {
   timer.Enabled = true;
-  const auto end = std::chrono::steady_clock::now() + 200ms;
-  while (std::chrono::steady_clock::now() < end) app.ProcessMessages();
-  EXPECT_GE(ticks, 2);
-  EXPECT_LE(ticks, 4);
+  // The loop's passes here last about as long as the interval, so a count over a fixed span would
+  // depend on how the two fall: wait for the ticks instead.
+  const auto start = std::chrono::steady_clock::now();
+  while (ticks < 3 && std::chrono::steady_clock::now() < start + 5s) app.ProcessMessages();
+  EXPECT_EQ(ticks, 3);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 3 * 50ms) << "each tick waits its interval";
 }
 
 }  // namespace
