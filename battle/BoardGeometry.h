@@ -35,10 +35,11 @@ struct Cell {
 // The cell that the point (x, y) lies in for a board whose cell area starts at (x0, y0); a point
 // on a grid line belongs to the cell right of or below it. No value when it lies in no cell.
 constexpr std::optional<Cell> CellAt(int x, int y, int x0, int y0) {
-  const int dx = x - x0;
-  const int dy = y - y0;
+  // Any int a caller passes maps without overflowing.
+  const long long dx = static_cast<long long>(x) - x0;
+  const long long dy = static_cast<long long>(y) - y0;
   if (dx < 0 || dx >= kBoardPixels || dy < 0 || dy >= kBoardPixels) return std::nullopt;
-  return Cell{dx / kCellPixels + 1, dy / kCellPixels + 1};
+  return Cell{static_cast<int>(dx / kCellPixels) + 1, static_cast<int>(dy / kCellPixels) + 1};
 }
 
 // Where the player's release fires: the opponent's cell area less its outer edge lines.

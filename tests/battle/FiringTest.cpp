@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "battle/BoardCreation.h"
 #include "tests/battle/RecordingEffects.h"
 #include "tests/support/Boards.h"
@@ -26,6 +28,8 @@ class FiringTest : public ::testing::Test {
 };
 
 TEST(CellMapping, PointsFallInTheCellRightOfOrBelowALine) {
+  constexpr int kMostNegative = std::numeric_limits<int>::min();
+  constexpr int kMostPositive = std::numeric_limits<int>::max();
   struct {
     Point origin;
     Point p;
@@ -38,6 +42,9 @@ TEST(CellMapping, PointsFallInTheCellRightOfOrBelowALine) {
       {kEnemyBoardOrigin, {420, 250}, Cell{1, 1}}, {kEnemyBoardOrigin, {450, 280}, Cell{2, 2}},
       {kEnemyBoardOrigin, {719, 549}, Cell{10, 10}}, {kEnemyBoardOrigin, {720, 400}, std::nullopt},
       {kEnemyBoardOrigin, {-100000, 300}, std::nullopt}, {kEnemyBoardOrigin, {2000000000, 2000000000}, std::nullopt},
+      // The far ends of int map to no cell without overflowing on the way.
+      {kEnemyBoardOrigin, {kMostNegative, 300}, std::nullopt}, {kOwnBoardOrigin, {300, kMostNegative}, std::nullopt},
+      {Point{kMostNegative, kMostNegative}, {kMostPositive, kMostPositive}, std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CellAt(c.p.x, c.p.y, c.origin.x, c.origin.y), c.cell) << c.p.x << "," << c.p.y;
