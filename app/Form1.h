@@ -3,7 +3,7 @@
 
 #include "battle/BattleEffects.h"
 #include "battle/GameState.h"
-#include "opponents/NetworkLink.h"
+#include "app/NetworkLink.h"
 #include "platform/Application.h"
 #include "platform/TClientSocket.h"
 #include "platform/TDXDraw.h"

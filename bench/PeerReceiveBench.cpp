@@ -10,7 +10,7 @@
 
 #include "battle/BoardCreation.h"
 #include "opponents/PeerReceiver.h"
-#include "opponents/PlatformPeerReport.h"
+#include "app/PlatformPeerReport.h"
 #include "tests/support/ByteRuns.h"
 
 namespace {

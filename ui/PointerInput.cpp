@@ -1,6 +1,7 @@
 #include "ui/PointerInput.h"
 
 #include "battle/BoardCreation.h"
+#include "battle/BoardGeometry.h"
 #include "battle/Firing.h"
 #include "opponents/ComputerGunner.h"
 #include "support/ScopeExit.h"
@@ -28,9 +29,6 @@ void DrawSeeds(GameState& s) {
   s.SeedB = s.SeedA + 1;
 }
 
-// The shot area is the opponent's board less its outer edge lines.
-bool InsideEnemyBoard(int x, int y) { return 420 < x && x < 720 && 250 < y && y < 550; }
-
 // Returns false only when the release goes on to the menu: "KnOK" has just returned to it.
 bool ReleaseInBattle(PointerTargets& t) {
   GameState& s = t.s;
@@ -47,7 +45,7 @@ bool ReleaseInBattle(PointerTargets& t) {
     t.link.AbortBattle();
   }
   if (s.NetGame == 1 && s.WaitTurn) return true;
-  if (!InsideEnemyBoard(x, y)) return true;
+  if (!InShotArea(x, y)) return true;
   FireAt(s, *s.EnemyMap, x, y, kEnemyBoardOrigin.x, kEnemyBoardOrigin.y, t.fx);
   if (s.NetGame != 1 && s.ShotResult == kShotMiss) t.gunner.Enabled = true;
   if (s.NetGame == 1 && s.ShotResult == kShotMiss) {

@@ -4,7 +4,7 @@
 
 #include "battle/BattleEffects.h"
 #include "battle/GameState.h"
-#include "opponents/NetworkLink.h"
+#include "opponents/PeerLink.h"
 #include "platform/Application.h"
 #include "platform/TClientSocket.h"
 #include "platform/TDXImageList.h"
@@ -21,7 +21,7 @@ struct PointerTargets {
   TTimer& gunner;  // VistrXY
   TServerSocket& server;
   TClientSocket& client;
-  NetworkLink& link;
+  PeerLink& link;
   BattleEffects& fx;
 };
 

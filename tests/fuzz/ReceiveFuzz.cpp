@@ -16,7 +16,7 @@
 
 #include "battle/BoardCreation.h"
 #include "opponents/PeerReceiver.h"
-#include "opponents/PlatformPeerReport.h"
+#include "app/PlatformPeerReport.h"
 
 namespace {
 

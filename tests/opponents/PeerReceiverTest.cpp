@@ -12,7 +12,7 @@
 
 #include "battle/BoardCreation.h"
 #include "opponents/PeerMessages.h"
-#include "opponents/PlatformPeerReport.h"
+#include "app/PlatformPeerReport.h"
 #include "tests/battle/RecordingEffects.h"
 #include "tests/support/ByteRuns.h"
 #include "tests/support/CellPoints.h"

@@ -1,4 +1,4 @@
-#include "opponents/NetworkLink.h"
+#include "app/NetworkLink.h"
 
 NetworkLink::NetworkLink(GameState& s, TServerSocket& server, TClientSocket& client, TApplication& app,
                          BattleEffects& fx)

@@ -6,18 +6,16 @@
 
 #include <string>
 
+#include "app/PlatformPeerReport.h"
 #include "battle/BattleEffects.h"
 #include "battle/GameState.h"
+#include "opponents/PeerLink.h"
 #include "opponents/PeerReceiver.h"
-#include "opponents/PlatformPeerReport.h"
 #include "platform/Application.h"
 #include "platform/TClientSocket.h"
 #include "platform/TServerSocket.h"
 
-inline const std::string kLeaveMessage{kLeaveText};
-inline const std::string kTurnMessage{kTurnText};
-
-class NetworkLink {
+class NetworkLink final : public PeerLink {
  public:
   NetworkLink(GameState& s, TServerSocket& server, TClientSocket& client, TApplication& app, BattleEffects& fx);
 
@@ -29,11 +27,9 @@ class NetworkLink {
   void ClientSocket1Disconnect();
   void ClientSocket1Read();
 
-  // Sends on this copy's connection: the client's while a joiner is in a battle, else the host's
-  // first connection. Nothing when there is none.
-  void SendToPeer(const std::string& text);
-  // Tells every connected peer "disconnect" and returns to the menu.
-  void AbortBattle();
+  // The client's connection while a joiner is in a battle, else the host's first connection.
+  void SendToPeer(const std::string& text) override;
+  void AbortBattle() override;
 
  private:
   GameState& s_;
