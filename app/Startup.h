@@ -1,0 +1,32 @@
+#pragma once
+// Starting the game: the application, then its window, then showing the window, each step under
+// the standard error report, so that a failure anywhere in start-up is reported like any other.
+
+#include <exception>
+#include <iostream>
+#include <memory>
+
+#include "platform/Application.h"
+
+// Runs the game with a window of type Window (made from the application, with Show) until it
+// ends. Returns the process's exit code: 1 when start-up failed, 0 otherwise.
+template <typename Window>
+int RunGame() {
+  std::unique_ptr<TApplication> app;
+  std::unique_ptr<Window> window;
+  try {
+    app = std::make_unique<TApplication>();
+    window = std::make_unique<Window>(*app);
+    window->Show();
+  } catch (const std::exception& e) {
+    // Without an application there is no box to show: the report's line on stderr is all of it.
+    if (app) {
+      app->ShowException(e);
+    } else {
+      std::cerr << e.what() << std::endl;
+    }
+    return 1;
+  }
+  app->Run();
+  return 0;
+}
