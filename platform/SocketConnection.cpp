@@ -1,5 +1,7 @@
 #include "platform/SocketConnection.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 
@@ -25,6 +27,13 @@ int PendingError(int fd) {
 
 void SocketConnection::Adopt(SocketFd connected) {
   fd = std::move(connected);
+  // A miss's shot and the turn that follows it are two writes: the second must not wait a round
+  // trip for the first one's acknowledgement. Only the timing depends on it, never the bytes, so a
+  // socket that refuses the option is used as it is.
+  if (fd.Valid()) {
+    const int on = 1;
+    static_cast<void>(setsockopt(fd.Get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on)));
+  }
   out.clear();
   outPos = 0;
   readArmed = true;

@@ -1,6 +1,7 @@
 #include "platform/TClientSocket.h"
 
 #include <gtest/gtest.h>
+#include <netinet/tcp.h>
 
 #include "SocketFixture.h"
 
@@ -141,6 +142,39 @@ TEST_F(TClientSocketTest, ComponentsRunFromTheApplicationLoopUntilDestroyed) {
   refused->SetActive(true);
   ASSERT_TRUE(runUntil([&] { return !reports.empty(); }));
   EXPECT_EQ(reports, std::vector<std::string>{"Asynchronous socket error 111"});
+}
+
+// The TCP sockets of this process connected to or accepted on port, not the listener.
+std::vector<int> ConnectionsOnPort(int port) {
+  std::vector<int> found;
+  for (int fd = 0; fd < 1024; ++fd) {
+    int type = 0, listening = 0;
+    socklen_t length = sizeof(int);
+    if (getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &length) != 0 || type != SOCK_STREAM) continue;
+    if (getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &length) != 0 || listening) continue;
+    sockaddr_storage local{}, peer{};
+    socklen_t localLength = sizeof(local), peerLength = sizeof(peer);
+    if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localLength) != 0) continue;
+    if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerLength) != 0) continue;
+    const auto portOf = [](const sockaddr_storage& a) {
+      return ntohs(reinterpret_cast<const sockaddr_in&>(a).sin_port);  // same place in sockaddr_in6
+    };
+    if (portOf(local) == port || portOf(peer) == port) found.push_back(fd);
+  }
+  return found;
+}
+
+TEST_F(TClientSocketTest, BothEndsSendEachMessageAtOnce) {
+  std::string received;
+  auto client = Connect("127.0.0.1", received);
+  const std::vector<int> ends = ConnectionsOnPort(port);
+  ASSERT_EQ(ends.size(), 2u) << "the client's socket and the one the server accepted";
+  for (int fd : ends) {
+    int noDelay = 0;
+    socklen_t length = sizeof(noDelay);
+    ASSERT_EQ(getsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &noDelay, &length), 0);
+    EXPECT_NE(noDelay, 0) << "a miss's turn would wait a round trip behind its shot";
+  }
 }
 
 }  // namespace
