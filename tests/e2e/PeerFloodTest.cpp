@@ -23,11 +23,14 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kFloodSeconds = 8;
-// Of one core; the sanitizers make every instruction of the sanitized build dearer.
+// Of one core, and frames a second; the sanitizers make every instruction of the sanitized build
+// dearer. A frame stalled by the flood shows as a fraction of either floor.
 #ifdef BROADSIDE_SANITIZED
 constexpr double kMostCores = 1.0;
+constexpr double kLeastFps = 45.0;
 #else
 constexpr double kMostCores = 0.5;
+constexpr double kLeastFps = 55.0;
 #endif
 constexpr std::uint64_t kTenMegabytes = 10u << 20;
 // The caption bar of a message box, as the 16-bit screen holds it.
@@ -106,7 +109,7 @@ class PeerFlood : public ::testing::TestWithParam<Flood> {
     const double cores = (CpuSeconds(game.Pid()) - cpu0) / elapsed;
     RecordProperty("fps", std::to_string(fps));
     RecordProperty("cores", std::to_string(cores));
-    EXPECT_GE(fps, 55.0) << flood.name;
+    EXPECT_GE(fps, kLeastFps) << flood.name;
     EXPECT_LT(cores, kMostCores) << flood.name;
   }
 

@@ -22,20 +22,16 @@ class TTimerTest : public ::testing::Test {
   int ticks = 0;
 };
 
-TEST_F(TTimerTest, DisabledTimerNeverTicks) {
-  timer.Poll();
-  std::this_thread::sleep_for(80ms);
-  timer.Poll();
-  EXPECT_EQ(ticks, 0);
-}
-
-TEST_F(TTimerTest, TicksOnceTheIntervalHasPassed) {
-  timer.Enabled = true;
-  timer.Poll();
-  EXPECT_EQ(ticks, 0);
-  std::this_thread::sleep_for(70ms);
-  timer.Poll();
-  EXPECT_EQ(ticks, 1);
+TEST_F(TTimerTest, TicksOnceTheIntervalHasPassedAndOnlyWhileEnabled) {
+  for (const bool enabled : {false, true}) {
+    ticks = 0;
+    timer.Enabled = enabled;
+    timer.Poll();
+    EXPECT_EQ(ticks, 0) << "at once, enabled " << enabled;
+    std::this_thread::sleep_for(70ms);
+    timer.Poll();
+    EXPECT_EQ(ticks, enabled ? 1 : 0) << "enabled " << enabled;
+  }
 }
 
 TEST_F(TTimerTest, BlockedLoopGetsOneTickNotABurst) {

@@ -20,6 +20,8 @@
 #include <cstring>
 #include <string>
 
+#include "tests/support/ByteRuns.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -67,21 +69,13 @@ int Host(int port) {
 }
 
 std::string Pattern(const std::string& name) {
-  if (name == "star") return std::string(kChunk, '*');
-  if (name == "letter") return std::string(kChunk, 'a');
+  if (name == "star") return Repeat("*", kChunk);
+  if (name == "letter") return Repeat("a", kChunk);
   if (name != "random") {
     std::fprintf(stderr, "flood_peer: no pattern '%s'\n", name.c_str());
     std::exit(2);
   }
-  std::string bytes(kChunk, '\0');
-  std::uint32_t state = 2463534242u;
-  for (char& c : bytes) {
-    state ^= state << 13;
-    state ^= state >> 17;
-    state ^= state << 5;
-    c = static_cast<char>(state >> 24);
-  }
-  return bytes;
+  return RandomBytes(kChunk, 2463534242u);
 }
 
 // Sends until the deadline, waiting for room whenever the peer reads slower than this writes.
