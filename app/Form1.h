@@ -1,9 +1,9 @@
 #pragma once
 // The game window: owns every component and the game state, wires the handlers, draws the frame.
 
+#include "app/NetworkLink.h"
 #include "battle/BattleEffects.h"
 #include "battle/GameState.h"
-#include "app/NetworkLink.h"
 #include "platform/Application.h"
 #include "platform/TClientSocket.h"
 #include "platform/TDXDraw.h"

@@ -8,9 +8,9 @@
 #include <streambuf>
 #include <string>
 
+#include "app/PlatformPeerReport.h"
 #include "battle/BoardCreation.h"
 #include "opponents/PeerReceiver.h"
-#include "app/PlatformPeerReport.h"
 #include "tests/support/ByteRuns.h"
 
 namespace {

@@ -18,7 +18,7 @@ struct PeerMessage {
     Turn,    // "*strelai", or any text beginning with "*"
     Digits,  // a run of digits alone: the seed when one is awaited
     Shot,    // digits "/" digits
-    Bad,     // fits no message
+    Bad,     // fits no message; it holds no digit
   };
   PeerMessage(Kind kind, bool cut, std::string_view text) : kind(kind), cut(cut), text(text) {}
 

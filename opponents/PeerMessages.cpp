@@ -28,7 +28,8 @@ void ReportNotAnInteger(const PeerMessage& message, PeerReport& report) {
 }
 
 bool Field(std::string_view field, PeerReport& report, int& value) {
-  if (report.TryStrToInt(field, value)) return true;
+  // An empty field never converts; a flood of them is worth sparing the call.
+  if (!field.empty() && report.TryStrToInt(field, value)) return true;
   report.NotAnInteger(field);
   return false;
 }
@@ -58,6 +59,12 @@ void ApplyShot(GameState& s, const PeerMessage& message, BattleEffects& fx, Peer
   const auto slash = std::find(text.begin(), text.end(), '/');
   const std::string_view xField(text.begin(), slash);
   const std::string_view yField = slash == text.end() ? std::string_view() : std::string_view(slash + 1, text.end());
+  // Text that fits no message holds no digit, so its x never converts: a flood of it is spared
+  // the conversion.
+  if (message.kind == Kind::Bad) {
+    report.NotAnInteger(xField);
+    return;
+  }
   int x = 0, y = 0;
   if (!Field(xField, report, x) || !Field(yField, report, y)) return;
   if (!PeersTurn(s)) {

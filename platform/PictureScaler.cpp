@@ -40,7 +40,8 @@ bool PictureScaler::Supports(const PixelLayout& layout) {
          Contiguous(layout.green) && Contiguous(layout.blue);
 }
 
-PictureScaler::PictureScaler(const PixelLayout& layout, PixelRect shown) : layout_(layout), shown_(shown) {
+PictureScaler::PictureScaler(const PixelLayout& layout, PixelRect shown, bool wideRows)
+    : layout_(layout), shown_(shown) {
   if (layout_ != kRgb565Layout) {
     colours_.resize(kColourCount);
     for (std::size_t c = 0; c < kColourCount; ++c) colours_[c] = ConvertRgb565(static_cast<std::uint16_t>(c), layout_);
@@ -51,6 +52,7 @@ PictureScaler::PictureScaler(const PixelLayout& layout, PixelRect shown) : layou
   for (int p = 0; p <= kPictureWidth; ++p) firstColumn_[p] = FirstWindowOffset(p, shown_.w, kPictureWidth);
   firstRow_.resize(kPictureHeight + 1);
   for (int p = 0; p <= kPictureHeight; ++p) firstRow_[p] = FirstWindowOffset(p, shown_.h, kPictureHeight);
+  if (wideRows) wide_ = WideRowWriter::For(layout_, sourceColumn_);
 }
 
 // Each picture row is converted once, into the first window row that shows it; the window rows
@@ -77,6 +79,9 @@ void PictureScaler::ScaleRows(const std::uint16_t* picture, std::size_t pictureP
         out[1] = static_cast<std::uint8_t>(value >> 8);
         out[2] = static_cast<std::uint8_t>(value >> 16);
       }
+    } else if (kBytes == 4 && wide_) {
+      wide_->Write(source, area.x, area.x + area.w, target.x, target.x + target.w,
+                   reinterpret_cast<std::uint32_t*>(first) - target.x);
     } else {
       using Pixel = std::conditional_t<kBytes == 2, std::uint16_t, std::uint32_t>;
       std::array<Pixel, kPictureWidth> converted;

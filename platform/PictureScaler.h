@@ -4,22 +4,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/PictureGeometry.h"
-
-// How a window stores a pixel: its size in bytes and the channels' bit masks within the pixel's
-// value (native byte order; a 3-byte pixel is the low three bytes, least significant first).
-struct PixelLayout {
-  int bytesPerPixel = 4;
-  std::uint32_t red = 0;
-  std::uint32_t green = 0;
-  std::uint32_t blue = 0;
-  std::uint32_t alpha = 0;
-  bool operator==(const PixelLayout&) const = default;
-};
-
-inline constexpr PixelLayout kRgb565Layout{2, 0xF800, 0x07E0, 0x001F, 0};
+#include "platform/PixelLayout.h"
+#include "platform/WideRowWriter.h"
 
 // The window value of a 565 colour: each channel scaled to its mask's width and rounded, alpha
 // opaque. Where a channel has at least as many bits as in 565, dropping the extra low bits gives
@@ -32,7 +22,9 @@ class PictureScaler {
   static bool Supports(const PixelLayout& layout);
 
   // For the picture shown at `shown` (FitPicture) in windows of this layout, which it must support.
-  PictureScaler(const PixelLayout& layout, PixelRect shown);
+  // Rows of 8-bit channels are written eight pixels at a time where the processor can (wideRows);
+  // the tests turn that off to compare the two ways.
+  PictureScaler(const PixelLayout& layout, PixelRect shown, bool wideRows = true);
 
   const PixelLayout& Layout() const { return layout_; }
   const PixelRect& Shown() const { return shown_; }
@@ -57,4 +49,5 @@ class PictureScaler {
   // Per picture column and row, and one past the last, the first window column or row showing it.
   std::vector<int> firstColumn_;
   std::vector<int> firstRow_;
+  std::optional<WideRowWriter> wide_;
 };

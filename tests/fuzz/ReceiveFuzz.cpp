@@ -14,9 +14,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/PlatformPeerReport.h"
 #include "battle/BoardCreation.h"
 #include "opponents/PeerReceiver.h"
-#include "app/PlatformPeerReport.h"
 
 namespace {
 

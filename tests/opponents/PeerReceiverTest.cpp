@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "app/PlatformPeerReport.h"
 #include "battle/BoardCreation.h"
 #include "opponents/PeerMessages.h"
-#include "app/PlatformPeerReport.h"
 #include "tests/battle/RecordingEffects.h"
 #include "tests/support/ByteRuns.h"
 #include "tests/support/CellPoints.h"

@@ -128,4 +128,27 @@ TEST(PictureScaler, PictureRowsShownNowhereWriteNothing) {
   EXPECT_EQ(skipped, 120);
 }
 
+// Rows written eight pixels at a time, where the processor can, give exactly the pixels that the
+// colour table and the column map give one at a time: every 565 colour, in three layouts of 8-bit
+// channels, at widths that scale the picture by odd factors, for areas with ragged edges.
+TEST(PictureScaler, WideRowsGiveWhatPixelByPixelGives) {
+  Picture picture = test_pictures::Varied(5);
+  for (int c = 0; c < 1 << 16; ++c) picture.Set(c % 800, c / 800, static_cast<std::uint16_t>(c));
+  const PixelRect areas[] = {{0, 0, 800, 600}, {333, 27, 41, 3}, {1, 0, 7, 600}, {784, 592, 16, 8}, {5, 81, 790, 2}};
+  for (const PixelLayout& layout : {kXrgb8888, kArgb8888, kAbgr8888}) {
+    for (auto [width, height] : {std::pair{801, 600}, {1024, 768}, {1366, 768}, {1920, 1080}, {2560, 1440}}) {
+      const PixelRect shown = FitPicture(width, height);
+      const PictureScaler wide(layout, shown);
+      const PictureScaler narrow(layout, shown, false);
+      for (const PixelRect& area : areas) {
+        WindowBuffer a(width, height, 4, 0x11), b(width, height, 4, 0x11);
+        wide.Scale(picture.Pixels(), picture.Pitch(), area, a.Pixels(), a.Pitch());
+        narrow.Scale(picture.Pixels(), picture.Pitch(), area, b.Pixels(), b.Pitch());
+        ASSERT_EQ(test_pictures::FirstDifference(a, b), "")
+            << width << "x" << height << ", area at (" << area.x << ", " << area.y << ")";
+      }
+    }
+  }
+}
+
 }  // namespace
