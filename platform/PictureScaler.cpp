@@ -42,10 +42,6 @@ bool PictureScaler::Supports(const PixelLayout& layout) {
 
 PictureScaler::PictureScaler(const PixelLayout& layout, PixelRect shown, bool wideRows)
     : layout_(layout), shown_(shown) {
-  if (layout_ != kRgb565Layout) {
-    colours_.resize(kColourCount);
-    for (std::size_t c = 0; c < kColourCount; ++c) colours_[c] = ConvertRgb565(static_cast<std::uint16_t>(c), layout_);
-  }
   sourceColumn_.resize(static_cast<std::size_t>(shown_.w));
   for (int x = 0; x < shown_.w; ++x) sourceColumn_[x] = PictureOffset(x, shown_.w, kPictureWidth);
   firstColumn_.resize(kPictureWidth + 1);
@@ -53,6 +49,11 @@ PictureScaler::PictureScaler(const PixelLayout& layout, PixelRect shown, bool wi
   firstRow_.resize(kPictureHeight + 1);
   for (int p = 0; p <= kPictureHeight; ++p) firstRow_[p] = FirstWindowOffset(p, shown_.h, kPictureHeight);
   if (wideRows) wide_ = WideRowWriter::For(layout_, sourceColumn_);
+  // Wide rows convert by arithmetic; the table serves the other layouts.
+  if (layout_ != kRgb565Layout && !wide_) {
+    colours_.resize(kColourCount);
+    for (std::size_t c = 0; c < kColourCount; ++c) colours_[c] = ConvertRgb565(static_cast<std::uint16_t>(c), layout_);
+  }
 }
 
 // Each picture row is converted once, into the first window row that shows it; the window rows

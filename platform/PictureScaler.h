@@ -42,7 +42,8 @@ class PictureScaler {
 
   PixelLayout layout_;
   PixelRect shown_;
-  // Window value of every 565 colour; empty for a 565 window, which takes the values as they are.
+  // Window value of every 565 colour; empty for a 565 window, which takes the values as they are,
+  // and where wide rows are written.
   std::vector<std::uint32_t> colours_;
   // Per window column of the shown picture, the picture column it shows.
   std::vector<int> sourceColumn_;
