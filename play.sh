@@ -3,12 +3,13 @@
 # benchmarks), and starts it.
 source "$(dirname "$0")/scripts/setup.sh"
 install_missing "${GAME_PACKAGES[@]}"
-# A first configure leaves the tests out, whose packages play.sh does not install; a build folder
-# that test.sh configured keeps its settings.
+# A first configure leaves the tests out, whose packages play.sh does not install, and compiles
+# the files in batches (a unity build, which the tests build too), which halves the first start;
+# a build folder that test.sh configured keeps its settings.
 if [ -f "$BUILD_DIR/CMakeCache.txt" ]; then
   configure "$BUILD_DIR"
 else
-  configure "$BUILD_DIR" -DBROADSIDE_TESTS=OFF -DBROADSIDE_BENCH=OFF
+  configure "$BUILD_DIR" -DBROADSIDE_TESTS=OFF -DBROADSIDE_BENCH=OFF -DCMAKE_UNITY_BUILD=ON
 fi
 cmake --build "$BUILD_DIR" --target broadside
 

@@ -24,10 +24,11 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kFloodSeconds = 8;
 // Of one core, and frames a second; the sanitizers make every instruction of the sanitized build
-// dearer. A frame stalled by the flood shows as a fraction of either floor.
+// dearer, and on two loaded cores it falls short of the full rate. Frames stalled by the flood
+// show as a fraction of either floor: 10 to 14 a second, or none.
 #ifdef BROADSIDE_SANITIZED
 constexpr double kMostCores = 1.0;
-constexpr double kLeastFps = 45.0;
+constexpr double kLeastFps = 30.0;
 #else
 constexpr double kMostCores = 0.5;
 constexpr double kLeastFps = 55.0;
