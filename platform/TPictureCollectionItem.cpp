@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/Bmp565.h"
 #include "platform/PlatformError.h"
 #include "platform/SurfacePixels.h"
 
@@ -115,9 +116,17 @@ TPictureCollectionItem::TPictureCollectionItem(std::string name, std::span<const
   const auto invalid = [this] {
     return PlatformError("Image '" + name_ + "' is not a valid bitmap: " + SDL_GetError());
   };
-  SurfacePtr decoded(SDL_LoadBMP_RW(SDL_RWFromConstMem(bmp.data(), static_cast<int>(bmp.size())), 1));
-  if (!decoded) throw invalid();
-  SurfacePtr converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGB565, 0));
+  // The game's own 24-bit pictures decode in one pass; any other kind goes through SDL.
+  std::optional<Picture565> fast = Decode24BitBmp(bmp);
+  SurfacePtr converted;
+  if (fast) {
+    converted.reset(SDL_CreateRGBSurfaceWithFormatFrom(fast->pixels.data(), fast->width, fast->height, 16,
+                                                       fast->width * 2, SDL_PIXELFORMAT_RGB565));
+  } else {
+    SurfacePtr decoded(SDL_LoadBMP_RW(SDL_RWFromConstMem(bmp.data(), static_cast<int>(bmp.size())), 1));
+    if (!decoded) throw invalid();
+    converted.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGB565, 0));
+  }
   if (!converted) throw invalid();
   // Matched on the 16-bit value, so colours that differ only in the dropped bits drop out too.
   std::optional<std::uint16_t> key;

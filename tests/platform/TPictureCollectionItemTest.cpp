@@ -93,6 +93,29 @@ TEST(TPictureCollectionItem, KeyedPictureClipsToo) {
   for (int y = 0; y < 600; ++y) ASSERT_EQ(surface.Pixel(799, y), kBackground);
 }
 
+// The game's own 24-bit pictures are decoded without SDL; they must show exactly what SDL's loader
+// and conversion show for the same picture stored as 32-bit pixels, which SDL decodes: every
+// channel's low bits, padded rows (an odd width), and rows stored either way up.
+TEST(TPictureCollectionItem, TwentyFourBitPicturesShowWhatSdlsDecodingShows) {
+  const auto colourAt = [](int x, int y) {
+    return RgbColour{static_cast<std::uint8_t>(x * 37 + y), static_cast<std::uint8_t>(y * 11 + x / 3),
+                     static_cast<std::uint8_t>(x ^ (y * 5))};
+  };
+  constexpr int kW = 257, kH = 64;
+  const TPictureCollectionItem bySdl("BySdl", test_media::Bmp(kW, kH, colourAt, {32, false}), false, kWhite, true);
+  for (const bool topDown : {false, true}) {
+    const TPictureCollectionItem ours("Ours", test_media::Bmp(kW, kH, colourAt, {24, topDown}), false, kWhite, true);
+    ASSERT_EQ(ours.Width(), kW);
+    ASSERT_EQ(ours.Height(), kH);
+    TDirectDrawSurface a(kW, kH), b(kW, kH);
+    ours.Draw(a, 0, 0, 0);
+    bySdl.Draw(b, 0, 0, 0);
+    for (int y = 0; y < kH; ++y) {
+      for (int x = 0; x < kW; ++x) ASSERT_EQ(a.Pixel(x, y), b.Pixel(x, y)) << "(" << x << ", " << y << ") " << topDown;
+    }
+  }
+}
+
 TEST(TPictureCollectionItem, KeepsTheSettingsItWasGiven) {
   const TPictureCollectionItem d1("D1", test_media::SolidBmp(3, 4, kRed), true, RgbColour{255, 128, 128}, false);
   EXPECT_EQ(d1.Name(), "D1");

@@ -24,9 +24,17 @@ inline void PutTag(std::vector<std::uint8_t>& out, const char* tag) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(tag[i]));
 }
 
-// An uncompressed 24-bit BMP whose pixel (x, y) is colourAt(x, y), y counted from the top.
-inline std::vector<std::uint8_t> Bmp(int w, int h, const std::function<RgbColour(int x, int y)>& colourAt) {
-  const int rowBytes = (w * 3 + 3) / 4 * 4;
+// How a test BMP stores its pixels: bits per pixel (24, or 32 with a byte of padding) and row order.
+struct BmpLayout {
+  int bits = 24;
+  bool topDown = false;
+};
+
+// An uncompressed BMP whose pixel (x, y) is colourAt(x, y), y counted from the top.
+inline std::vector<std::uint8_t> Bmp(int w, int h, const std::function<RgbColour(int x, int y)>& colourAt,
+                                     BmpLayout layout = {}) {
+  const int pixelBytes = layout.bits / 8;
+  const int rowBytes = (w * pixelBytes + 3) / 4 * 4;
   const auto imageBytes = static_cast<std::uint32_t>(rowBytes * h);
   std::vector<std::uint8_t> out;
   out.push_back('B');
@@ -36,23 +44,25 @@ inline std::vector<std::uint8_t> Bmp(int w, int h, const std::function<RgbColour
   Put32(out, 54);
   Put32(out, 40);
   Put32(out, static_cast<std::uint32_t>(w));
-  Put32(out, static_cast<std::uint32_t>(h));
+  Put32(out, static_cast<std::uint32_t>(layout.topDown ? -h : h));
   Put16(out, 1);
-  Put16(out, 24);
+  Put16(out, static_cast<unsigned>(layout.bits));
   Put32(out, 0);
   Put32(out, imageBytes);
   Put32(out, 2835);
   Put32(out, 2835);
   Put32(out, 0);
   Put32(out, 0);
-  for (int y = h - 1; y >= 0; --y) {
+  for (int row = 0; row < h; ++row) {
+    const int y = layout.topDown ? row : h - 1 - row;
     for (int x = 0; x < w; ++x) {
       const RgbColour c = colourAt(x, y);
       out.push_back(c.b);
       out.push_back(c.g);
       out.push_back(c.r);
+      if (pixelBytes == 4) out.push_back(0);
     }
-    out.resize(out.size() + static_cast<std::size_t>(rowBytes - w * 3), 0);
+    out.resize(out.size() + static_cast<std::size_t>(rowBytes - w * pixelBytes), 0);
   }
   return out;
 }
