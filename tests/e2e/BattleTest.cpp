@@ -102,6 +102,6 @@ TEST_P(BattleTest, BattleAgainstTheComputerEndsWithAResultTableThenExitEndsTheGa
 
 INSTANTIATE_TEST_SUITE_P(OnScreens, BattleTest,
                          ::testing::Values(ScreenSize{800, 600, 16}, ScreenSize{1920, 1080, 24}),
-                         [](const ::testing::TestParamInfo<ScreenSize>& info) { return info.param.Spec(); });
+                         [](const ::testing::TestParamInfo<ScreenSize>& info) { return info.param.Text(); });
 
 }  // namespace

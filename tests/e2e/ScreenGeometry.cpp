@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-std::string ScreenSize::Spec() const {
+std::string ScreenSize::Text() const {
   return std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(depth);
 }
 

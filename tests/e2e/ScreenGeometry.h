@@ -13,11 +13,11 @@ struct ScreenSize {
   int height = 600;
   int depth = 16;
   // "1920x1080x24", as Xvfb's -screen takes it.
-  std::string Spec() const;
+  std::string Text() const;
 };
 
 // How gtest names a screen in its messages.
-inline void PrintTo(const ScreenSize& screen, std::ostream* out) { *out << screen.Spec(); }
+inline void PrintTo(const ScreenSize& screen, std::ostream* out) { *out << screen.Text(); }
 
 struct ScreenPosition {
   int x = 0;

@@ -49,7 +49,7 @@ XvfbSession::XvfbSession(ScreenSize screen) : screen_(screen) {
     server_ = std::make_unique<ChildProcess>(
         // A black root window (-br), so that nothing shows until the game's window does.
         std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
-                                 screen_.Spec(), "-br", "-fbdir", Directory(), "-nolisten", "tcp"},
+                                 screen_.Text(), "-br", "-fbdir", Directory(), "-nolisten", "tcp"},
         std::vector<std::string>{}, logPath, pipeFds[1]);
   } catch (...) {
     close(pipeFds[0]);
