@@ -81,7 +81,7 @@ void PictureScaler::ScaleRows(const std::uint16_t* picture, std::size_t pictureP
         out[2] = static_cast<std::uint8_t>(value >> 16);
       }
     } else if (kBytes == 4 && wide_) {
-      wide_->Write(source, area.x, area.x + area.w, target.x, target.x + target.w,
+      wide_->Write(source, area.x, area.x + area.w, sourceColumn_, target.x, target.x + target.w,
                    reinterpret_cast<std::uint32_t*>(first) - target.x);
     } else {
       using Pixel = std::conditional_t<kBytes == 2, std::uint16_t, std::uint32_t>;

@@ -55,11 +55,11 @@ __attribute__((target("avx2"))) void ConvertRun(const std::uint16_t* source, int
   for (; x < end; ++x) out[x] = Convert(source[x], rs, gs, bs, alpha);
 }
 
-__attribute__((target("avx2"))) void PermuteGroups(const std::uint32_t* converted, const int* base,
+__attribute__((target("avx2"))) void PermuteGroups(const std::uint32_t* converted, const int* columns,
                                                    const std::int32_t* offsets, int firstGroup, int endGroup,
                                                    std::uint32_t* row) {
   for (int g = firstGroup; g < endGroup; ++g) {
-    const __m256i from = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(converted + base[g]));
+    const __m256i from = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(converted + columns[kGroup * g]));
     const __m256i pick = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(offsets + kGroup * g));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + kGroup * g), _mm256_permutevar8x32_epi32(from, pick));
   }
@@ -83,31 +83,30 @@ WideRowWriter::WideRowWriter(const PixelLayout& layout, const std::vector<int>& 
     : redShift_(ByteShift(layout.red)),
       greenShift_(ByteShift(layout.green)),
       blueShift_(ByteShift(layout.blue)),
-      alpha_(layout.alpha),
-      sourceColumn_(sourceColumn) {
+      alpha_(layout.alpha) {
   const std::size_t groups = sourceColumn.size() / kGroup;
-  groupBase_.resize(groups);
   groupOffsets_.resize(groups * kGroup);
   for (std::size_t g = 0; g < groups; ++g) {
-    groupBase_[g] = sourceColumn[kGroup * g];
-    for (int k = 0; k < kGroup; ++k) groupOffsets_[kGroup * g + k] = sourceColumn[kGroup * g + k] - groupBase_[g];
+    for (int k = 0; k < kGroup; ++k) {
+      groupOffsets_[kGroup * g + k] = sourceColumn[kGroup * g + k] - sourceColumn[kGroup * g];
+    }
   }
 }
 
-void WideRowWriter::Write(const std::uint16_t* source, int areaBegin, int areaEnd, int from, int to,
-                          std::uint32_t* row) const {
+void WideRowWriter::Write(const std::uint16_t* source, int areaBegin, int areaEnd,
+                          const std::vector<int>& sourceColumn, int from, int to, std::uint32_t* row) const {
   // A group loads the eight converted pixels from its first: up to seven beyond the area, which
   // are converted too, or lie in the zeroed slots past the picture's right edge.
   std::uint32_t converted[kPictureWidth + kGroup];
   std::fill(converted + kPictureWidth, converted + kPictureWidth + kGroup, 0u);
   ConvertRun(source, areaBegin, std::min(areaEnd + kGroup - 1, kPictureWidth), redShift_, greenShift_, blueShift_,
              alpha_, converted);
-  const int* columns = sourceColumn_.data();
+  const int* columns = sourceColumn.data();
   const int firstGroup = (from + kGroup - 1) / kGroup;
   const int endGroup = std::max(to / kGroup, firstGroup);
   const int wideBegin = std::min(firstGroup * kGroup, to);
   const int wideEnd = std::max(endGroup * kGroup, wideBegin);
   for (int i = from; i < wideBegin; ++i) row[i] = converted[columns[i]];
-  PermuteGroups(converted, groupBase_.data(), groupOffsets_.data(), firstGroup, endGroup, row);
+  PermuteGroups(converted, columns, groupOffsets_.data(), firstGroup, endGroup, row);
   for (int i = wideEnd; i < to; ++i) row[i] = converted[columns[i]];
 }

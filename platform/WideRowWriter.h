@@ -18,8 +18,10 @@ class WideRowWriter {
   static std::optional<WideRowWriter> For(const PixelLayout& layout, const std::vector<int>& sourceColumn);
 
   // Writes shown columns [from, to) of one row, which show picture columns [areaBegin, areaEnd)
-  // of `source`, the picture's row; `row` is the window row at shown column 0.
-  void Write(const std::uint16_t* source, int areaBegin, int areaEnd, int from, int to, std::uint32_t* row) const;
+  // of `source`, the picture's row; `sourceColumn` is the one the writer was made for, and `row`
+  // the window row at shown column 0.
+  void Write(const std::uint16_t* source, int areaBegin, int areaEnd, const std::vector<int>& sourceColumn, int from,
+             int to, std::uint32_t* row) const;
 
  private:
   WideRowWriter(const PixelLayout& layout, const std::vector<int>& sourceColumn);
@@ -28,9 +30,6 @@ class WideRowWriter {
   int greenShift_;
   int blueShift_;
   std::uint32_t alpha_;
-  std::vector<int> sourceColumn_;
-  // Per group of eight shown columns: the first picture column it shows, and each column's offset
-  // from it.
-  std::vector<int> groupBase_;
+  // Per group of eight shown columns, each column's offset from the first picture column it shows.
   std::vector<std::int32_t> groupOffsets_;
 };
