@@ -155,8 +155,8 @@ class PeerFlood : public ::testing::TestWithParam<Flood> {
 TEST_P(PeerFlood, FramesGoOnAndTheOneBoxClosesAtOnce) {
   const Flood flood = GetParam();
   std::filesystem::remove(flooderLog_);
-  // The size of a player's desktop, where every frame is scaled up.
-  GameOptions options{ScreenSize{1920, 1080, 24}, false, {}, PresentCounterEnvironment(counter_)};
+  GameOptions options;
+  options.environment = PresentCounterEnvironment(counter_);
   GameOnDisplay game(stem_, options);
   ASSERT_TRUE(game.WaitForWindow());
 
