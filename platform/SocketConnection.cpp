@@ -14,6 +14,20 @@ namespace {
 // Sent bytes are dropped from the front of the queue once this many have piled up.
 constexpr std::size_t kCompactAfter = 64 * 1024;
 
+// A link that goes silent (no close, no reset) must end the battle within half a minute. While
+// nothing is under way, the kernel probes after kKeepIdle seconds of quiet and every kKeepInterval
+// seconds after; probes and sent bytes alike give up once kUnanswered milliseconds pass without an
+// answer, with "Asynchronous socket error 110". A peer that is only idle answers every probe from
+// its kernel, so a player may think as long as they like. Worst case, a shot sent just before the
+// probes give up: 13 s of probing, then 12 s of unanswered sending.
+constexpr int kKeepIdle = 5;
+constexpr int kKeepInterval = 2;
+constexpr int kUnanswered = 12'000;
+
+void SetOption(int fd, int level, int name, int value) {
+  static_cast<void>(setsockopt(fd, level, name, &value, sizeof(value)));
+}
+
 int PendingError(int fd) {
   int error = 0;
   socklen_t length = sizeof(error);
@@ -28,11 +42,14 @@ int PendingError(int fd) {
 void SocketConnection::Adopt(SocketFd connected) {
   fd = std::move(connected);
   // A miss's shot and the turn that follows it are two writes: the second must not wait a round
-  // trip for the first one's acknowledgement. Only the timing depends on it, never the bytes, so a
-  // socket that refuses the option is used as it is.
+  // trip for the first one's acknowledgement. The options change only timing, never the bytes, so a
+  // socket that refuses one is used as it is.
   if (fd.Valid()) {
-    const int on = 1;
-    static_cast<void>(setsockopt(fd.Get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on)));
+    SetOption(fd.Get(), IPPROTO_TCP, TCP_NODELAY, 1);
+    SetOption(fd.Get(), SOL_SOCKET, SO_KEEPALIVE, 1);
+    SetOption(fd.Get(), IPPROTO_TCP, TCP_KEEPIDLE, kKeepIdle);
+    SetOption(fd.Get(), IPPROTO_TCP, TCP_KEEPINTVL, kKeepInterval);
+    SetOption(fd.Get(), IPPROTO_TCP, TCP_USER_TIMEOUT, kUnanswered);
   }
   out.clear();
   outPos = 0;

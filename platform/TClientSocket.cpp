@@ -3,21 +3,36 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <optional>
 
 #include "platform/SocketConnection.h"
 #include "platform/SocketError.h"
 #include "platform/SocketLookup.h"
 
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A host that drops connection attempts instead of refusing them would keep the system retrying
+// for minutes. The join gives up after this long, with "Asynchronous socket error 110", shared
+// out among the addresses still to try, so one that never answers leaves time for the next.
+constexpr Clock::duration kJoinTimeout = std::chrono::seconds(15);
+
+}  // namespace
+
 struct TClientSocket::Impl {
   enum class Phase { Idle, LookingUp, Connecting, Connected };
   Phase phase = Phase::Idle;
   std::optional<SocketLookup> lookup;
-  // The addresses still to try, from next on, and the attempt under way.
+  // The addresses still to try, from next on, and the attempt under way with its deadline.
   std::vector<SocketAddress> addresses;
   std::size_t next = 0;
   SocketFd connecting;
+  Clock::time_point joinDeadline;
+  Clock::time_point attemptDeadline;
   TCustomWinSocket socket{-1};
 
   void Reset() {
@@ -87,6 +102,7 @@ void TClientSocket::LookupProgress() {
   }
   client.addresses = std::move(result->addresses);
   client.next = 0;
+  client.joinDeadline = Clock::now() + kJoinTimeout;
   // The error only stands if the lookup gave no address at all.
   ConnectNext(EADDRNOTAVAIL);
 }
@@ -105,6 +121,9 @@ void TClientSocket::ConnectNext(int error) {
       return;
     }
     if (errno == EINPROGRESS) {
+      const auto attempts = static_cast<Clock::rep>(client.addresses.size() - client.next + 1);
+      const Clock::time_point now = Clock::now();
+      client.attemptDeadline = now + std::max(client.joinDeadline - now, Clock::duration::zero()) / attempts;
       client.phase = Impl::Phase::Connecting;
       return;
     }
@@ -118,6 +137,10 @@ void TClientSocket::ConnectProgress() {
   Impl& client = *impl_;
   pollfd watched{client.connecting.Get(), POLLOUT, 0};
   if (::poll(&watched, 1, 0) <= 0) {
+    if (Clock::now() >= client.attemptDeadline) {
+      client.connecting.Reset();
+      ConnectNext(ETIMEDOUT);
+    }
     return;
   }
   int error = 0;

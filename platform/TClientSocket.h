@@ -3,7 +3,8 @@
 // polled by the application loop, its events run on the main thread. Errors are thrown as
 // PlatformError from inside the event or call in which they happen: "Windows socket error: MESSAGE
 // (N), on API 'CALL'" for a failed send, recv or lookup (API 'ASync Lookup'), "Asynchronous socket
-// error N" for a failed connect or an error reported for the connection's event.
+// error N" for a failed connect (110 when the host has not answered within 15 s) or an error
+// reported for the connection's event (110 when the link has gone silent).
 
 #include <functional>
 #include <memory>

@@ -2,7 +2,8 @@
 // The listening socket component: non-blocking, polled by the application loop, its events run on
 // the main thread. Errors are thrown as PlatformError from inside the event or call in which they
 // happen: "Windows socket error: MESSAGE (N), on API 'CALL'" for a failed bind, listen, send or
-// recv, "Asynchronous socket error N" for an error reported for a connection's event.
+// recv, "Asynchronous socket error N" for an error reported for a connection's event (110 when
+// the link to that client has gone silent).
 
 #include <cstdint>
 #include <functional>
