@@ -107,6 +107,11 @@ ConnectionEvent SocketConnection::Interpret(short revents) {
   return PeekRead();
 }
 
+bool SocketConnection::PeerLeft() const {
+  pollfd watched{fd.Get(), POLLRDHUP, 0};
+  return ::poll(&watched, 1, 0) > 0 && (watched.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
 ConnectionEvent SocketConnection::PeekRead() {
   using Kind = ConnectionEvent::Kind;
   char probe = 0;

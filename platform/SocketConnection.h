@@ -31,6 +31,8 @@ struct SocketConnection {
   int Flush();
   // Reads revents after poll: sends queued bytes when writable, tells data from a close or an error.
   ConnectionEvent Interpret(short revents);
+  // Whether the peer has closed, half-closed or reset its end, though text may still wait before it.
+  bool PeerLeft() const;
 
  private:
   // Whether text, the peer's close or an error waits to be read, without reading it.

@@ -15,6 +15,9 @@
 struct TServerSocket::Impl {
   SocketFd listener;
   std::vector<std::unique_ptr<TCustomWinSocket>> connections;
+  // With one client: a newcomer accepted while the seated peer's close was still to be handled. It
+  // takes the seat once that peer's last text and its disconnect event are through.
+  SocketFd waiting;
   // Changes whenever the server opens or closes, so a pass notices a handler did either.
   std::uint64_t generation = 0;
 
@@ -94,6 +97,7 @@ void TServerSocket::SetActive(bool active) {
     impl_->listener = OpenListener(Port);
   } else {
     impl_->listener.Reset();
+    impl_->waiting.Reset();
     impl_->connections.clear();
   }
 }
@@ -130,7 +134,7 @@ void TServerSocket::Poll() {
     return;
   }
   const std::uint64_t generation = server.generation;
-  if (!DropClosed(generation)) {
+  if (!DropClosed(generation) || !SeatWaiting(generation)) {
     return;
   }
   const std::vector<TCustomWinSocket*> open = server.Snapshot();
@@ -174,19 +178,35 @@ bool TServerSocket::Accept(std::uint64_t generation) {
       break;
     }
     if (SingleClient && ActiveConnections() > 0) {
+      // A client that reconnects at once may come in before its old connection's close has been
+      // handled: it waits for the seat. Anyone else is refused by closing it.
+      if (!server.waiting.Valid() && Connections(0)->impl().PeerLeft()) {
+        server.waiting = std::move(accepted);
+      }
       continue;
     }
-    auto connection = std::make_unique<TCustomWinSocket>(-1);
-    connection->impl().Adopt(std::move(accepted));
-    TCustomWinSocket& added = *server.connections.emplace_back(std::move(connection));
-    if (OnClientConnect) {
-      OnClientConnect(added);
-      if (server.generation != generation) {
-        return false;
-      }
+    if (!Add(std::move(accepted), generation)) {
+      return false;
     }
   }
   return true;
+}
+
+bool TServerSocket::SeatWaiting(std::uint64_t generation) {
+  if (!impl_->waiting.Valid() || ActiveConnections() > 0) {
+    return true;
+  }
+  return Add(std::move(impl_->waiting), generation);
+}
+
+bool TServerSocket::Add(SocketFd accepted, std::uint64_t generation) {
+  auto connection = std::make_unique<TCustomWinSocket>(-1);
+  connection->impl().Adopt(std::move(accepted));
+  TCustomWinSocket& added = *impl_->connections.emplace_back(std::move(connection));
+  if (OnClientConnect) {
+    OnClientConnect(added);
+  }
+  return impl_->generation == generation;
 }
 
 bool TServerSocket::Serve(TCustomWinSocket& connection, short revents, std::uint64_t generation) {

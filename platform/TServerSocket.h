@@ -12,6 +12,8 @@
 #include "platform/Application.h"
 #include "platform/TCustomWinSocket.h"
 
+class SocketFd;
+
 class TServerSocket final : public LoopClient {
  public:
   explicit TServerSocket(TApplication& app);
@@ -27,7 +29,8 @@ class TServerSocket final : public LoopClient {
   // The open connections, oldest first.
   int ActiveConnections() const;
   TCustomWinSocket* Connections(int index);
-  // Refuse every connection beyond the first by closing it at once.
+  // Refuse every connection beyond the first by closing it at once; a client that connects while
+  // the first one's close is still to be handled is not refused but takes its place after it.
   bool SingleClient = false;
 
   // Raised from Poll. A connection's read event comes again only after ReceiveText on it.
@@ -45,8 +48,12 @@ class TServerSocket final : public LoopClient {
   // ends the pass: what it polled no longer stands.
   // Connections closed by a failed call or by Close since the last pass leave the list.
   bool DropClosed(std::uint64_t generation);
+  // A client that came while the seat was being left takes it once it is free.
+  bool SeatWaiting(std::uint64_t generation);
   // Takes the clients waiting to connect.
   bool Accept(std::uint64_t generation);
+  // Adds an accepted client with its event.
+  bool Add(SocketFd accepted, std::uint64_t generation);
   // Reads, sends queued bytes, or closes, as the connection's poll result says.
   bool Serve(TCustomWinSocket& connection, short revents, std::uint64_t generation);
   // Removes a connection with its event.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "SocketFixture.h"
 
 namespace {
@@ -106,6 +108,66 @@ TEST_F(TServerSocketTest, SingleClientRefusesLaterClientsWhileTheFirstGoesOn) {
   server.Connections(0)->SendText("*strelai");
   ASSERT_TRUE(PollUntil({first.get(), &server}, [&] { return firstReceived == "*strelai"; }));
 }
+
+// The first client leaves and a client connects straight after, before the server has polled
+// once: the newcomer must get the seat, after the first one's last text and its disconnect event.
+struct Departure {
+  const char* name;
+  const char* lastWords;  // sent just before leaving; "" for none
+  void (*leave)(SocketFd& peer);
+};
+
+void PrintTo(const Departure& departure, std::ostream* out) { *out << departure.name; }
+
+class QuickReconnectTest : public SocketFixture, public ::testing::WithParamInterface<Departure> {};
+
+TEST_P(QuickReconnectTest, NewcomerTakesTheSeatOfAClientThatJustLeft) {
+  server.SingleClient = true;
+  std::vector<std::string> events;
+  server.OnClientConnect = [&](TCustomWinSocket&) { events.push_back("connect"); };
+  server.OnClientRead = [&](TCustomWinSocket& c) { events.push_back("read " + c.ReceiveText()); };
+  server.OnClientDisconnect = [&](TCustomWinSocket&) { events.push_back("disconnect"); };
+  SocketFd first = RawConnect(port);
+  ASSERT_TRUE(PollUntil({&server}, [&] { return events.size() == 1; }));
+
+  const std::string lastWords = GetParam().lastWords;
+  if (!lastWords.empty()) {
+    ASSERT_EQ(::send(first.Get(), lastWords.data(), lastWords.size(), 0), static_cast<ssize_t>(lastWords.size()));
+  }
+  GetParam().leave(first);
+  SocketFd second = RawConnect(port);
+  const auto seated = [&] { return events.size() >= 3 && events.back() == "connect"; };
+  const auto end = std::chrono::steady_clock::now() + kDeadline;
+  while (!seated() && std::chrono::steady_clock::now() < end) {
+    try {
+      server.Poll();
+    } catch (const PlatformError&) {
+      // A reset is reported; the seat is free all the same.
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  std::vector<std::string> expected{"connect", "disconnect", "connect"};
+  if (!lastWords.empty()) expected.insert(expected.begin() + 1, "read " + lastWords);
+  ASSERT_EQ(events, expected);
+  ASSERT_EQ(server.ActiveConnections(), 1);
+
+  // The seat is the newcomer's, both ways.
+  server.Connections(0)->SendText("523");
+  char seed[3] = {};
+  ASSERT_EQ(::recv(second.Get(), seed, sizeof(seed), MSG_WAITALL), 3);
+  EXPECT_EQ(std::string(seed, 3), "523");
+  ASSERT_EQ(::send(second.Get(), "450/300", 7, 0), 7);
+  ASSERT_TRUE(PollUntil({&server}, [&] { return events.back() == "read 450/300"; }));
+}
+
+void Close(SocketFd& peer) { peer.Reset(); }
+void HalfClose(SocketFd& peer) { ::shutdown(peer.Get(), SHUT_WR); }
+
+INSTANTIATE_TEST_SUITE_P(Departures, QuickReconnectTest,
+                         ::testing::Values(Departure{"Close", "", Close}, Departure{"CloseAfterLeaving", "disconnect", Close},
+                                           Departure{"Reset", "", Reset}, Departure{"HalfClose", "", HalfClose},
+                                           Departure{"HalfCloseAfterLeaving", "disconnect", HalfClose}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TServerSocketTest, HandlerMayCloseTheServerMidPass) {
   std::string firstReceived;
