@@ -3,17 +3,30 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "tests/e2e/Artwork.h"
 #include "tests/e2e/GameOnDisplay.h"
 #include "tests/e2e/GameScreens.h"
+#include "tests/support/SilentLink.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// Whether the game has written `line` by the deadline; false at once when it has ended.
+bool WaitForOutput(GameOnDisplay& game, const std::string& line, Clock::time_point deadline) {
+  while (game.Output().find(line) == std::string::npos) {
+    if (Clock::now() > deadline || game.WaitForExit(0ms)) return false;
+    std::this_thread::sleep_for(100ms);
+  }
+  return true;
+}
 
 // Two copies on two servers: one hosts on port 101, the other joins it on loopback.
 class NetworkBattle : public ::testing::Test {
@@ -113,6 +126,24 @@ TEST_F(NetworkBattle, HostKilledMidBattleLeavesTheJoinerPlayingTheComputer) {
   ASSERT_TRUE(joiner->WaitForScreen("the whole menu, no status line", ExpectedMenu(artwork), 10s));
   joiner->ClickAt(550, 270);  // new game
   EXPECT_TRUE(joiner->WaitForScreen("a battle against the computer", ExpectedBattleStart(artwork), 10s));
+}
+
+// The link goes silent mid-battle, in the joiner's turn: neither copy hears a close or a reset.
+// Each must say so within half a minute and be back in its menu, as when the peer has left.
+TEST_F(NetworkBattle, LinkThatGoesSilentMidBattleEndsItOnBothCopies) {
+  ASSERT_NO_FATAL_FAILURE(ConnectAndStartBattle());
+  PlayInTurns(1);
+  ASSERT_TRUE(SilenceTcpPort(101)) << "nft refused the rules";
+  const auto silenced = Clock::now();
+  for (GameOnDisplay* game : {host.get(), joiner.get()}) {
+    ASSERT_TRUE(WaitForOutput(*game, "Asynchronous socket error 110", silenced + 30s)) << game->Output();
+    const double seconds = std::chrono::duration<double>(Clock::now() - silenced).count();
+    RecordProperty(game == host.get() ? "host_noticed_s" : "joiner_noticed_s", std::to_string(seconds));
+    std::printf("%s noticed the silence after %.1f s\n", game == host.get() ? "host" : "joiner", seconds);
+    game->Xdotool({"key", "Return"});  // closes the report's box
+  }
+  EXPECT_TRUE(host->WaitForScreen("the hosting menu, no status line", ExpectedNetworkMenu(artwork, true, false), 10s));
+  EXPECT_TRUE(joiner->WaitForScreen("the whole menu, no status line", ExpectedMenu(artwork), 10s));
 }
 
 }  // namespace
