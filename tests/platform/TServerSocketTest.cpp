@@ -164,7 +164,8 @@ void Close(SocketFd& peer) { peer.Reset(); }
 void HalfClose(SocketFd& peer) { ::shutdown(peer.Get(), SHUT_WR); }
 
 INSTANTIATE_TEST_SUITE_P(Departures, QuickReconnectTest,
-                         ::testing::Values(Departure{"Close", "", Close}, Departure{"CloseAfterLeaving", "disconnect", Close},
+                         ::testing::Values(Departure{"Close", "", Close},
+                                           Departure{"CloseAfterLeaving", "disconnect", Close},
                                            Departure{"Reset", "", Reset}, Departure{"HalfClose", "", HalfClose},
                                            Departure{"HalfCloseAfterLeaving", "disconnect", HalfClose}),
                          [](const auto& info) { return std::string(info.param.name); });

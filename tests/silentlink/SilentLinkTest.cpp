@@ -133,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(Moments, LinkGoesSilent,
 // probe, so the battle goes on and the next shots land.
 TEST_F(SilentLink, IdlePeerIsNeverCut) {
   StartNetworkBattle();
-  ASSERT_FALSE(PumpUntil([&] { return !reports.empty() || !host.State.Connected || !joiner.State.Connected; },
-                         kNoticed))
+  ASSERT_FALSE(
+      PumpUntil([&] { return !reports.empty() || !host.State.Connected || !joiner.State.Connected; }, kNoticed))
       << (reports.empty() ? "" : reports[0]);
 
   const Point water = CellWhere(host, false);

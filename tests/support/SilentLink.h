@@ -19,14 +19,8 @@ inline bool SilenceTcpPort(int port) {
   FILE* nft = popen("nft -f -", "w");
   if (nft == nullptr) return false;
   const std::string p = std::to_string(port);
-  const std::string rules =
-      "table inet silence {\n"
-      "  chain out {\n"
-      "    type filter hook output priority 0;\n"
-      "    tcp dport " + p + " drop\n"
-      "    tcp sport " + p + " drop\n"
-      "  }\n"
-      "}\n";
+  std::string rules = "table inet silence {\n  chain out {\n    type filter hook output priority 0;\n";
+  rules += "    tcp dport " + p + " drop\n    tcp sport " + p + " drop\n  }\n}\n";
   std::fputs(rules.c_str(), nft);
   return pclose(nft) == 0;
 }
