@@ -26,7 +26,7 @@ Image MakeWreck(int frame);
 Image MakeMarker();
 // 103 x 105 remaining-fleet panel.
 Image MakeFleetPanel();
-// 400 x 322 result table, half transparent.
+// 400 x 322 result table, opaque inside its rounded frame.
 Image MakeResultTable(TextRenderer& font, bool won);
 // 43 x 38 pointer keyed on black.
 Image MakePointer();

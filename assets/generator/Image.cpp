@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <utility>
 
 namespace assetgen {
 namespace {
@@ -46,7 +47,15 @@ Rgb8 MoveAway(Rgb8 c, Rgb8 key, int margin) {
   return c;
 }
 
-constexpr std::array<int, 16> kBayer{0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5};
+// The mean colour of the four pixels beside (x, y).
+Colour Around(const Canvas& canvas, int x, int y) {
+  Colour sum;
+  for (const auto& [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
+    const Colour c = canvas.ColourAt(x + dx, y + dy);
+    sum = {sum.r + c.r / 4.0f, sum.g + c.g / 4.0f, sum.b + c.b / 4.0f};
+  }
+  return sum;
+}
 
 }  // namespace
 
@@ -70,16 +79,20 @@ Image Flatten(const Canvas& canvas) {
 }
 
 Image FlattenKeyed(const Canvas& canvas, Rgb8 key, int margin) {
-  Image image{canvas.Width(), canvas.Height(), {}};
-  image.pixels.reserve(static_cast<std::size_t>(canvas.Width() * canvas.Height()));
-  for (int y = 0; y < canvas.Height(); ++y) {
-    for (int x = 0; x < canvas.Width(); ++x) {
-      const float threshold = (static_cast<float>(kBayer[static_cast<std::size_t>((y % 4) * 4 + x % 4)]) + 0.5f) / 16.0f;
-      if (canvas.AlphaAt(x, y) < threshold) {
+  const int w = canvas.Width(), h = canvas.Height();
+  const auto drawn = [&canvas](int x, int y) { return canvas.AlphaAt(x, y) >= 0.5f; };
+  Image image{w, h, {}};
+  image.pixels.reserve(static_cast<std::size_t>(w * h));
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      // A lone pixel left out inside a shape shows as a hole once scaled up: it is drawn too.
+      const bool hole = x > 0 && y > 0 && x + 1 < w && y + 1 < h && drawn(x - 1, y) && drawn(x + 1, y) &&
+                        drawn(x, y - 1) && drawn(x, y + 1);
+      if (!drawn(x, y) && !hole) {
         image.pixels.push_back(key);
         continue;
       }
-      Rgb8 c = ToRgb8(canvas.ColourAt(x, y));
+      Rgb8 c = ToRgb8(drawn(x, y) ? canvas.ColourAt(x, y) : Around(canvas, x, y));
       if (TooClose(c, key, margin)) {
         c = MoveAway(c, key, margin);
       }

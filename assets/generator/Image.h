@@ -38,8 +38,9 @@ Rgb8 As565(Rgb8 c);
 
 // Every pixel as painted, taken as fully covered.
 Image Flatten(const Canvas& canvas);
-// Pixels mostly covered (by an ordered dither of their coverage) keep their colour, moved at
+// Pixels at least half covered, and lone pixels between four such, keep their colour, moved at
 // least margin away from the key in one channel as the display shows it; the rest become the key.
+// No dither: a scaled-up picture must show no screen door.
 Image FlattenKeyed(const Canvas& canvas, Rgb8 key, int margin);
 
 }  // namespace assetgen

@@ -11,6 +11,18 @@ namespace assetgen {
 namespace {
 
 constexpr double kRate = 44100.0;
+constexpr int kExplosionFrames = 13312;
+constexpr int kSplashFrames = 926;
+constexpr double kSplashSeconds = kSplashFrames / kRate;
+// A hit starts both on the same sample: while the splash lasts, its peak and the explosion's
+// held-down start add up to less than full scale.
+constexpr double kSplashPeak = 0.6;
+constexpr double kExplosionPeak = 0.89;
+constexpr double kOnsetGain = 0.38;
+// The explosion's mix: rumble and thump below 200 Hz, the roar where small speakers play.
+constexpr double kRumble = 1.2;
+constexpr double kRoar = 3.5;
+constexpr double kThump = 0.6;
 
 double WhiteNoise(int index, std::uint32_t seed) { return HashUnit(index, 0, seed) * 2.0 - 1.0; }
 
@@ -39,36 +51,42 @@ Sound Finish(std::vector<double> signal, int channels, double peak, int fadeFram
 }  // namespace
 
 Sound MakeExplosion() {
-  constexpr int kFrames = 13312;
-  std::vector<double> signal(kFrames);
-  double low1 = 0.0, low2 = 0.0, thumpPhase = 0.0;
-  for (int i = 0; i < kFrames; ++i) {
+  std::vector<double> signal(kExplosionFrames);
+  double low1 = 0.0, low2 = 0.0, thumpPhase = 0.0, roarLow = 0.0, roarBand = 0.0;
+  for (int i = 0; i < kExplosionFrames; ++i) {
     const double t = i / kRate;
-    const double attack = t < 0.004 ? t / 0.004 : 1.0;
     // The blast starts bright and darkens as it rolls away.
     const double cutoff = 0.45 * Exp(-t / 0.045) + 0.025;
     low1 += cutoff * (WhiteNoise(i, 101) - low1);
     low2 += cutoff * (low1 - low2);
-    const double rumble = low2 * attack * Exp(-t / 0.085) * 3.0;
+    const double rumble = low2 * Exp(-t / 0.085) * 3.0;
+    // The roar that small speakers carry: noise through a band-pass falling from 2.4 kHz to 450 Hz.
+    const double centre = 450.0 + 1950.0 * Exp(-t / 0.07);
+    const double tune = 2.0 * Sine(kPi * centre / kRate);
+    roarBand += tune * (WhiteNoise(i, 107) - roarLow - 0.8 * roarBand);
+    roarLow += tune * roarBand;
+    const double roar = roarBand * (0.75 * Exp(-t / 0.06) + 0.25 * Exp(-t / 0.16));
     double crackle = 0.0;
-    if (t < 0.12 && HashUnit(i, 1, 103) < 0.004) {
-      crackle = WhiteNoise(i, 105) * 0.5 * Exp(-t / 0.04);
+    if (t < 0.16 && HashUnit(i, 1, 103) < 0.006) {
+      crackle = WhiteNoise(i, 105) * 0.6 * Exp(-t / 0.06);
     }
     const double frequency = 38.0 + 72.0 * Exp(-t / 0.035);
     thumpPhase += 2.0 * kPi * frequency / kRate;
-    const double thump = Sine(thumpPhase) * (t < 0.002 ? t / 0.002 : 1.0) * Exp(-t / 0.09);
-    signal[static_cast<std::size_t>(i)] = rumble + crackle + 0.75 * thump;
+    const double thump = Sine(thumpPhase) * Exp(-t / 0.09);
+    // Held down while the splash plays, so the two sounds of a hit stay within full scale together.
+    const double onset = t < kSplashSeconds ? kOnsetGain * t / kSplashSeconds
+                                            : kOnsetGain + (1.0 - kOnsetGain) * SmoothStep(0.0f, 0.012f, static_cast<float>(t - kSplashSeconds));
+    signal[static_cast<std::size_t>(i)] = onset * (kRumble * rumble + kRoar * roar + crackle + kThump * thump);
   }
-  return Finish(std::move(signal), 1, 0.89, 900);
+  return Finish(std::move(signal), 1, kExplosionPeak, 900);
 }
 
 Sound MakeSplash() {
-  constexpr int kFrames = 926;
-  std::vector<double> signal(static_cast<std::size_t>(kFrames) * 2);
+  std::vector<double> signal(static_cast<std::size_t>(kSplashFrames) * 2);
   for (int channel = 0; channel < 2; ++channel) {
     double low = 0.0, band = 0.0, phase = 0.0;
     const auto seed = static_cast<std::uint32_t>(111 + channel);
-    for (int i = 0; i < kFrames; ++i) {
+    for (int i = 0; i < kSplashFrames; ++i) {
       const double t = i / kRate;
       const double noise = WhiteNoise(i, seed);
       low += 0.35 * (noise - low);
@@ -80,7 +98,7 @@ Sound MakeSplash() {
       signal[static_cast<std::size_t>(i * 2 + channel)] = (channel == 0 ? 1.0 : 0.85) * hiss + 0.35 * bloop;
     }
   }
-  return Finish(std::move(signal), 2, 0.7, 120);
+  return Finish(std::move(signal), 2, kSplashPeak, 120);
 }
 
 Sound MakeClick() {

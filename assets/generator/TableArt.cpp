@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "assets/generator/Artwork.h"
 #include "assets/generator/FixedMath.h"
 #include "assets/generator/Lettering.h"
@@ -21,34 +19,27 @@ struct TableLook {
   Colour titleBottom;
 };
 
-// Every other pixel of the table's body stays see-through, so the battle shows beneath it.
-void PaintCheckerboard(Canvas& canvas) {
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      if ((x + y) % 2 == 1) {
-        canvas.Set(x, y, Mix(Rgb(14, 30, 56), Rgb(8, 18, 36), static_cast<float>(y) / kHeight));
-      }
-    }
-  }
-}
+constexpr float kCorner = 18.0f;
 
-void PaintFrame(Canvas& canvas) {
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      const int edge = std::min(std::min(x, y), std::min(kWidth - 1 - x, kHeight - 1 - y));
-      if (edge >= kFrame) {
-        continue;
-      }
-      const float t = static_cast<float>(y) / kHeight;
-      Colour brass = Mix(Rgb(236, 196, 110), Rgb(130, 90, 36), t);
-      if (edge == 0 || edge == kFrame - 1) {
-        brass = Rgb(40, 28, 14);
-      } else if (edge == 1) {
-        brass = Mix(brass, Rgb(250, 226, 160), 0.5f);
-      }
-      canvas.Set(x, y, brass);
-    }
-  }
+// A rounded brass frame round a sea chart: opaque wherever it is drawn, so the boards beneath never
+// show through the words; only the corners outside the frame stay see-through.
+void PaintFrameAndChart(Canvas& canvas) {
+  const float w = static_cast<float>(kWidth), h = static_cast<float>(kHeight);
+  FillShape(canvas, RoundedRect{0.0f, 0.0f, w, h, kCorner}, Rgb(40, 28, 14));
+  FillShape(canvas, RoundedRect{1.0f, 1.0f, w - 1.0f, h - 1.0f, kCorner - 1.0f},
+            [h](float, float y) { return Mix(Rgb(250, 226, 160), Rgb(160, 114, 48), y / h); });
+  FillShape(canvas, RoundedRect{2.0f, 2.0f, w - 2.0f, h - 2.0f, kCorner - 2.0f},
+            [h](float, float y) { return Mix(Rgb(236, 196, 110), Rgb(130, 90, 36), y / h); });
+  const float inner = static_cast<float>(kFrame);
+  FillShape(canvas, RoundedRect{inner - 1.0f, inner - 1.0f, w - inner + 1.0f, h - inner + 1.0f, kCorner - inner + 1.0f},
+            Rgb(40, 28, 14));
+  FillShape(canvas, RoundedRect{inner, inner, w - inner, h - inner, kCorner - inner}, [w, h](float x, float y) {
+    // Darker towards the rim, with the faint squares of a chart every 20 pixels.
+    const float dx = (x - w / 2.0f) / (w / 2.0f), dy = (y - h / 2.0f) / (h / 2.0f);
+    const Colour c = Mix(Rgb(24, 48, 84), Rgb(10, 22, 44), Clamp(0.55f * (dx * dx + dy * dy) + 0.35f * y / h, 0.0f, 1.0f));
+    const bool gridLine = static_cast<int>(x) % 20 == 10 || static_cast<int>(y) % 20 == 10;
+    return gridLine ? Mix(c, Rgb(90, 130, 170), 0.16f) : c;
+  });
 }
 
 void PaintStar(Canvas& canvas, float cx, float cy, float outer, Colour fill) {
@@ -91,8 +82,7 @@ void PaintSinkingShip(Canvas& canvas, float cx, float cy) {
 
 Image PaintTable(TextRenderer& font, const TableLook& look, bool won) {
   Canvas canvas(kWidth, kHeight);
-  PaintCheckerboard(canvas);
-  PaintFrame(canvas);
+  PaintFrameAndChart(canvas);
   constexpr float kBandTop = 20.0f, kBandBottom = 100.0f;
   FillShape(canvas, RoundedRect{20.0f, kBandTop, 380.0f, kBandBottom, 8.0f}, Rgb(40, 28, 14));
   FillShape(canvas, RoundedRect{22.0f, kBandTop + 2.0f, 378.0f, kBandBottom - 2.0f, 6.0f},

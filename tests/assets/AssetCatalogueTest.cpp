@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/PlatformError.h"
@@ -105,36 +109,53 @@ TEST(AssetCatalogueTest, KeyedPicturesKeepVisiblePixelsClearOfTheirKey) {
   }
 }
 
-TEST(AssetCatalogueTest, ResultTablesShowTheBattleThroughACheckerboard) {
+// Scaled up on a desktop screen, a see-through pixel alone among drawn ones shows as a hole, and a
+// dither of them as a screen door.
+TEST(AssetCatalogueTest, KeyedPicturesHaveNoLoneSeeThroughPixels) {
+  for (const PictureAsset& picture : PictureAssets()) {
+    if (!picture.transparent) continue;
+    SCOPED_TRACE(std::string(picture.name));
+    const Bitmap bitmap = assetfiles::ReadBmp(picture.bmp);
+    const Pixel key = ToPixel(picture.transparentColour);
+    const auto drawn = [&](int x, int y) { return bitmap.At(x, y) != key; };
+    int lone = 0;
+    for (int y = 1; y + 1 < bitmap.height; ++y) {
+      for (int x = 1; x + 1 < bitmap.width; ++x) {
+        lone += !drawn(x, y) && drawn(x - 1, y) && drawn(x + 1, y) && drawn(x, y - 1) && drawn(x, y + 1);
+      }
+    }
+    EXPECT_EQ(lone, 0);
+  }
+}
+
+// The tables stand over the boards: opaque everywhere but their rounded corners, so nothing
+// beneath shows through the words.
+TEST(AssetCatalogueTest, ResultTablesAreOpaqueButForTheirRoundedCorners) {
+  constexpr int kCorner = 18;
   for (const char* name : {"TableWin", "TableLose"}) {
     SCOPED_TRACE(name);
     const auto pictures = PictureAssets();
     const auto table = std::find_if(pictures.begin(), pictures.end(), [name](const PictureAsset& p) { return p.name == name; });
     ASSERT_NE(table, pictures.end());
     const Bitmap bitmap = assetfiles::ReadBmp(table->bmp);
+    ASSERT_EQ(bitmap.width, 400);
+    ASSERT_EQ(bitmap.height, 322);
     const Pixel key{255, 255, 255};
-    int oddKeyed = 0;
-    int evenKeyed = 0;
-    int even = 0;
+    int seeThrough = 0;
+    int outsideCorners = 0;
     for (int y = 0; y < bitmap.height; ++y) {
       for (int x = 0; x < bitmap.width; ++x) {
-        const bool keyed = bitmap.At(x, y) == key;
-        if ((x + y) % 2 == 0) {
-          ++even;
-          evenKeyed += keyed ? 1 : 0;
-        } else {
-          oddKeyed += keyed ? 1 : 0;
-        }
+        if (bitmap.At(x, y) != key) continue;
+        ++seeThrough;
+        const bool inCorner = (x < kCorner || x >= bitmap.width - kCorner) && (y < kCorner || y >= bitmap.height - kCorner);
+        if (!inCorner && outsideCorners++ == 0) ADD_FAILURE() << "see-through at " << x << "," << y;
       }
     }
-    EXPECT_EQ(oddKeyed, 0) << "no two see-through pixels may touch side by side";
-    EXPECT_GT(evenKeyed * 10, even * 4) << "most of the body should be see-through";
-    // The title band is solid.
-    for (int y = 30; y < 90; ++y) {
-      for (int x = 40; x < 360; ++x) {
-        ASSERT_NE(bitmap.At(x, y), key) << x << "," << y;
-      }
+    EXPECT_EQ(outsideCorners, 0);
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{399, 0}, std::pair{0, 321}, std::pair{399, 321}}) {
+      EXPECT_EQ(bitmap.At(x, y), key) << "corner " << x << "," << y;
     }
+    EXPECT_LT(seeThrough, 4 * kCorner * kCorner);
   }
 }
 
@@ -182,6 +203,57 @@ TEST(AssetCatalogueTest, SoundsAreAudibleUnclippedAndEndInSilence) {
       EXPECT_LE(std::abs(wave.samples[wave.samples.size() - 1 - static_cast<std::size_t>(c)]), 64);
     }
   }
+}
+
+assetfiles::Wave SoundNamed(std::string_view name) {
+  for (const SoundAsset& sound : SoundAssets()) {
+    if (sound.name == name) return assetfiles::ReadWav(sound.wav);
+  }
+  ADD_FAILURE() << "no sound " << name;
+  return {};
+}
+
+// A hit starts "Bulk" and "Boom" on the same sample, and the mixer adds the mono explosion to both
+// channels of the splash: their sum must not clip.
+TEST(AssetCatalogueTest, AHitsSplashAndExplosionTogetherStayWithinFullScale) {
+  const assetfiles::Wave splash = SoundNamed("Bulk");
+  const assetfiles::Wave explosion = SoundNamed("Boom");
+  ASSERT_EQ(splash.channels, 2);
+  ASSERT_EQ(explosion.channels, 1);
+  ASSERT_LE(splash.frames, explosion.frames);
+  int loudest = 0;
+  for (int frame = 0; frame < splash.frames; ++frame) {
+    for (int c = 0; c < 2; ++c) {
+      const int sum = splash.samples[static_cast<std::size_t>(frame * 2 + c)] + explosion.samples[static_cast<std::size_t>(frame)];
+      loudest = std::max(loudest, std::abs(sum));
+    }
+  }
+  EXPECT_LT(loudest, 32767);
+}
+
+// Laptop speakers play little below a few hundred hertz: most of the explosion must lie where
+// they do. The share of energy between 300 Hz and 4 kHz, bin by bin (Goertzel) over Parseval's total.
+TEST(AssetCatalogueTest, ExplosionHasMostOfItsEnergyWhereSmallSpeakersPlay) {
+  const assetfiles::Wave explosion = SoundNamed("Boom");
+  ASSERT_FALSE(explosion.samples.empty());
+  const auto n = static_cast<double>(explosion.samples.size());
+  double total = 0.0;
+  for (const std::int16_t s : explosion.samples) total += static_cast<double>(s) * s;
+  double band = 0.0;
+  const int first = static_cast<int>(std::ceil(300.0 * n / explosion.sampleRate));
+  const int last = static_cast<int>(std::floor(4000.0 * n / explosion.sampleRate));
+  for (int k = first; k <= last; ++k) {
+    const double coefficient = 2.0 * std::cos(2.0 * std::numbers::pi * k / n);
+    double previous = 0.0, older = 0.0;
+    for (const std::int16_t s : explosion.samples) {
+      const double current = s + coefficient * previous - older;
+      older = previous;
+      previous = current;
+    }
+    // The bin and its mirror image above half the rate.
+    band += 2.0 * (previous * previous + older * older - coefficient * previous * older) / n;
+  }
+  EXPECT_GE(band / total, 0.45);
 }
 
 TEST(AssetCatalogueTest, LoadCatalogueFillsTheImageAndWaveLists) {
