@@ -87,6 +87,9 @@ bool TApplication::Active() const { return impl_->Active(); }
 
 ScreenPoint TApplication::GetCursorPos() const { return impl_->cursor; }
 
+void TApplication::SettleClicks() { impl_->clicks.Changed(Clock::now(), ClickSettleTime); }
+bool TApplication::SettlingClicks() const { return impl_->clicks.Settling(Clock::now()); }
+
 void TApplication::SetCursorPos(int x, int y) {
   impl_->cursor = ClampToPicture({x, y});
   impl_->Offer(InputEvent::Pointer(InputEvent::Kind::PointerPlaced, impl_->cursor));

@@ -54,6 +54,13 @@ class TApplication {
   bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value);
   std::function<bool(const std::string& caption, const std::string& prompt, std::string& value)> OnQuery;
 
+  // After a change to what lies under the pointer (a box closed, the screen changed), a press that
+  // comes within ClickSettleTime is dropped, and the release that ends it with it: the second click
+  // of a double click must not reach what the first one uncovered. Closing a box does this itself.
+  void SettleClicks();
+  bool SettlingClicks() const;
+  std::chrono::milliseconds ClickSettleTime{250};
+
   // Runs f, reporting a thrown exception as ShowException does; the dispatcher's own guard.
   void Guard(const std::function<void()>& f);
 

@@ -32,6 +32,7 @@ void TApplication::Impl::RunModal(Dialog& dialog) {
     app.Detach(dialog);
     if (dialog.HasEditLine() && --editLinesOpen == 0) SDL_StopTextInput();
     if (--boxesOpen == 0) SDL_ShowCursor(SDL_DISABLE);
+    app.SettleClicks();
   });
   // The display shows the box even when no frame comes (frames stopped, or the box came from the
   // frame itself).

@@ -74,6 +74,8 @@ void TApplication::Impl::HandlePointer(InputEvent::Kind kind, int x, int y) {
     focused = true;
     ForEachClient([](LoopClient& client) { client.WindowChanged(WindowChange::FocusTakenBack); });
   }
+  if (kind == InputEvent::Kind::PointerPressed && !clicks.Press(Clock::now())) return;
+  if (kind == InputEvent::Kind::PointerReleased && !clicks.Release()) return;
   Offer(InputEvent::Pointer(kind, cursor));
 }
 

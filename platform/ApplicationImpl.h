@@ -1,6 +1,6 @@
 #pragma once
-// The application loop's own state: SDL's event subsystems, the attached clients, the pointer, the
-// activity flags, the modal boxes open and the report of a peer's text.
+// The application loop's own state: SDL's event subsystems, the attached clients, the pointer and
+// the clicks it drops, the activity flags, the modal boxes open and the report of a peer's text.
 
 #include <cstdint>
 #include <functional>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Application.h"
+#include "platform/ClickSettle.h"
 #include "platform/Dialog.h"
 #include "platform/PeerTextReports.h"
 #include "platform/SdlHandles.h"
@@ -53,6 +54,7 @@ struct TApplication::Impl {
   bool focusKnown = false;
   bool focused = false;
   ScreenPoint cursor;
+  ClickSettle clicks;
   std::vector<LoopClient*> clients;
   int boxesOpen = 0;
   int editLinesOpen = 0;

@@ -147,6 +147,11 @@ void PointerPressed(PointerTargets& t) {
 }
 
 void PointerReleased(PointerTargets& t) {
+  const bool wasInMenu = t.s.InMenu;
+  // The second click of a double click must not land on the screen this release brought.
+  const ScopeExit settle([&t, wasInMenu] {
+    if (t.s.InMenu != wasInMenu) t.app.SettleClicks();
+  });
   if (!t.s.InMenu && ReleaseInBattle(t)) return;
   if (t.s.InMenu) ReleaseInMenu(t);
 }

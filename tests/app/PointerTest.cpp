@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+
 #include "tests/app/FormFixture.h"
 #include "ui/Buttons.h"
 
@@ -145,6 +148,29 @@ TEST_F(Pointer, OkReturnsToTheMenuAfterTheBattle) {
   Release(380, 415);
   EXPECT_TRUE(s().InMenu);
   EXPECT_EQ(s().BattleState, kBattleWon);
+}
+
+// Each release that changes the screen asks the loop to drop a click that follows too soon; a
+// shot, a press or a release over nothing leaves clicks alone.
+TEST_F(Pointer, AReleaseThatChangesTheScreenHoldsOffTheNextClick) {
+  // Whether the step leaves the next click held off, starting from none held off.
+  const auto holdsOff = [this](const std::function<void()>& step) {
+    app.ClickSettleTime = std::chrono::milliseconds(0);
+    app.SettleClicks();
+    app.ClickSettleTime = std::chrono::hours(1);
+    step();
+    return app.SettlingClicks();
+  };
+  EXPECT_FALSE(holdsOff([this] { Click(300, 500); })) << "a click on the menu's open sea";
+  EXPECT_TRUE(holdsOff([this] { Click(550, 270); })) << "\"KnN\" starts a battle";
+  form.VistrXY.Enabled = false;
+  EXPECT_FALSE(holdsOff([this] { Click(500, 400); })) << "a shot";
+  form.VistrXY.Enabled = false;
+  EXPECT_FALSE(holdsOff([this] { Press(170, 175); })) << "a press on \"KnMenu\"";
+  EXPECT_TRUE(holdsOff([this] { Release(170, 175); })) << "\"KnMenu\" leaves the battle";
+  StartBattleWithSeeds(0, 1);
+  s().BattleState = kBattleLost;
+  EXPECT_TRUE(holdsOff([this] { Click(380, 415); })) << "\"KnOK\" leaves the result";
 }
 
 TEST_F(Pointer, ExitEndsTheProgram) {

@@ -29,6 +29,7 @@ class GameFixture : public ::testing::Test {
   XwdImage ReadScreen() const { return game_->ReadScreen(); }
   void Xdotool(const std::vector<std::string>& args) const { game_->Xdotool(args); }
   void ClickAt(int x, int y) const { game_->ClickAt(x, y); }
+  void DoubleClickAt(int x, int y) const { game_->DoubleClickAt(x, y); }
   bool WaitForScreen(const std::string& what, const ScreenCheck& check, std::chrono::milliseconds timeout) {
     return game_->WaitForScreen(what, check, timeout);
   }

@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::chrono::milliseconds kScreenPollPeriod{20};
 constexpr std::chrono::seconds kWindowTimeout{20};
+constexpr std::chrono::milliseconds kClicksApart{300};
 
 // Xvfb's screen stays black until the game's window maps and draws its first frame.
 std::optional<std::string> NotBlack(const XwdImage& screen) {
@@ -61,11 +62,23 @@ void GameOnDisplay::MoveTo(int x, int y) const {
 }
 
 void GameOnDisplay::ClickAt(int x, int y) const {
+  // The game drops a press that comes within a quarter of a second of a click that changed its
+  // screen, as the second click of a double click: separate clicks stay further apart.
+  if (lastClick_) std::this_thread::sleep_until(*lastClick_ + kClicksApart);
   const std::vector<std::string> at = ScreenArgs(x, y);
   const std::vector<std::string> park = ScreenArgs(790, 590);
   // Short pauses let each event reach the game in its own pass, as a player's would.
   Xdotool({"mousemove", at[0], at[1], "sleep", "0.03", "mousedown", "1", "sleep", "0.03", "mouseup", "1", "sleep",
            "0.05", "mousemove", park[0], park[1]});
+  lastClick_ = std::chrono::steady_clock::now();
+}
+
+void GameOnDisplay::DoubleClickAt(int x, int y) const {
+  if (lastClick_) std::this_thread::sleep_until(*lastClick_ + kClicksApart);
+  const std::vector<std::string> at = ScreenArgs(x, y);
+  Xdotool({"mousemove", at[0], at[1], "sleep", "0.03", "mousedown", "1", "sleep", "0.03", "mouseup", "1", "sleep",
+           "0.06", "mousedown", "1", "sleep", "0.03", "mouseup", "1"});
+  lastClick_ = std::chrono::steady_clock::now();
 }
 
 std::string GameOnDisplay::Output() const {

@@ -50,7 +50,10 @@ class GameOnDisplay {
   void MoveTo(int x, int y) const;
   // Moves the pointer to picture point (x, y), presses and releases the left button there, as a
   // player does, then parks the pointer at (790, 590), where its picture lies wholly off the screen.
+  // The clicks of one copy come at least 300 ms apart, so none is taken for a double click.
   void ClickAt(int x, int y) const;
+  // Two clicks at picture point (x, y), 60 ms apart, as a player's double click; the pointer stays.
+  void DoubleClickAt(int x, int y) const;
 
   // Polls the screen until `check` is satisfied. On timeout: saves a PNG, records a failure naming
   // `what` and the last complaint, and returns false. Also fails at once when the game has ended.
@@ -77,4 +80,6 @@ class GameOnDisplay {
   // The game is declared after its server, so it is stopped first.
   std::unique_ptr<XvfbSession> session_;
   std::unique_ptr<ChildProcess> game_;
+  // When the last click ended.
+  mutable std::optional<std::chrono::steady_clock::time_point> lastClick_;
 };

@@ -74,4 +74,25 @@ TEST_F(MenuTest, AnyMouseButtonPressesAButton) {
   EXPECT_TRUE(WaitForScreen("the battle screen after a right click on KnN", ExpectedBattleStart(Pictures()), 10s));
 }
 
+// The second click of a double click lands on what its first one uncovered: here "KnE" under the
+// prompt's Cancel. It must not reach it. The pointer then moves into the open, and the menu with
+// the pointer there shows once every click before the move was handled.
+TEST_F(MenuTest, DoubleClickOnThePromptsCancelDoesNotExitThroughTheButtonBeneath) {
+  const ExpectedScreen menu = ExpectedMenu(Pictures());
+  ClickAt(200, 180);  // "KnJNG": the address prompt opens over the menu
+  ASSERT_TRUE(WaitForScreen(
+      "the address prompt over the menu",
+      [&menu](const XwdImage& screen) -> std::optional<std::string> {
+        if (menu.Matches(screen)) return "the bare menu";
+        return std::nullopt;
+      },
+      10s));
+  DoubleClickAt(545, 348);  // the lower half of Cancel; "KnE" lies beneath
+  Xdotool({"mousemove", "300", "500"});
+  ExpectedScreen after = ExpectedMenu(Pictures());
+  DrawPointer(after, Pictures(), 300, 500);
+  EXPECT_TRUE(WaitForScreen("the menu, the prompt closed and the game still running", after, 10s));
+  EXPECT_FALSE(WaitForGameExit(std::chrono::milliseconds(0)));
+}
+
 }  // namespace
