@@ -14,9 +14,10 @@ stop_pid() {
 }
 trap 'stop_pid "$GAME_PID"; stop_pid "$XVFB_PID"; rm -rf "$SCRATCH"' EXIT
 
-# start_game_on_xvfb BINARY [LOG]: an Xvfb of SCREEN (800x600x16 unless set) that picks a free
-# display number itself and keeps its screen in $SCRATCH/fb/Xvfb_screen0, then the game on it with
-# no sound card.
+# start_game_on_xvfb BINARY [LOG [own-sound]]: an Xvfb of SCREEN (800x600x16 unless set) that picks
+# a free display number itself and keeps its screen in $SCRATCH/fb/Xvfb_screen0, then the game on it
+# with SDL's dummy sound; with own-sound, the game chooses its sound driver itself, as on a player's
+# machine, where no sound server runs (a runtime folder of its own, empty).
 start_game_on_xvfb() {
   mkdir -p "$SCRATCH/fb"
   exec 3> "$SCRATCH/display"
@@ -29,6 +30,12 @@ start_game_on_xvfb() {
   done
   [ -s "$SCRATCH/display" ] || { echo "Xvfb did not start" >&2; return 1; }
   export DISPLAY=:$(head -n1 "$SCRATCH/display")
-  SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$1" > "${2:-/dev/null}" 2>&1 &
+  if [ "${3:-}" = own-sound ]; then
+    mkdir -m 700 "$SCRATCH/run"
+    env -u SDL_AUDIODRIVER -u PULSE_SERVER -u PIPEWIRE_REMOTE -u PIPEWIRE_RUNTIME_DIR \
+      XDG_RUNTIME_DIR="$SCRATCH/run" SDL_VIDEODRIVER=x11 "$1" > "${2:-/dev/null}" 2>&1 &
+  else
+    SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$1" > "${2:-/dev/null}" 2>&1 &
+  fi
   GAME_PID=$!
 }
