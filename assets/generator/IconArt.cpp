@@ -1,5 +1,7 @@
 #include "assets/generator/IconArt.h"
 
+#include <cstdint>
+
 #include "assets/generator/Artwork.h"
 
 namespace assetgen {
@@ -19,9 +21,49 @@ void DrawKeyed(Image& icon, const Image& picture, Rgb8 key, int x, int y) {
   }
 }
 
-}  // namespace
+// The share of the unit square [a, a + 1) that [b0, b1) covers.
+float Overlap(float a, float b0, float b1) {
+  const float low = a > b0 ? a : b0;
+  const float high = a + 1.0f < b1 ? a + 1.0f : b1;
+  return high > low ? high - low : 0.0f;
+}
 
-Image MakeIcon() {
+// Each icon pixel the mean of the painted pixels under it, weighed by how much of each it covers.
+Image Shrink(const Image& big, int size) {
+  const float step = static_cast<float>(big.width) / static_cast<float>(size);
+  Image small{size, size, {}};
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const float x0 = static_cast<float>(x) * step, y0 = static_cast<float>(y) * step;
+      float r = 0.0f, g = 0.0f, b = 0.0f, weight = 0.0f;
+      for (int by = static_cast<int>(y0); by < big.height && static_cast<float>(by) < y0 + step; ++by) {
+        for (int bx = static_cast<int>(x0); bx < big.width && static_cast<float>(bx) < x0 + step; ++bx) {
+          const float w = Overlap(static_cast<float>(bx), x0, x0 + step) * Overlap(static_cast<float>(by), y0, y0 + step);
+          const Rgb8 c = big.At(bx, by);
+          r += w * c.r;
+          g += w * c.g;
+          b += w * c.b;
+          weight += w;
+        }
+      }
+      small.pixels.push_back({static_cast<std::uint8_t>(r / weight + 0.5f), static_cast<std::uint8_t>(g / weight + 0.5f),
+                              static_cast<std::uint8_t>(b / weight + 0.5f)});
+    }
+  }
+  return small;
+}
+
+// Each painted pixel repeated as a square, keeping the game's crisp pixels.
+Image Grow(const Image& small, int size) {
+  const int factor = size / small.width;
+  Image big{size, size, {}};
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) big.pixels.push_back(small.At(x / factor, y / factor));
+  }
+  return big;
+}
+
+Image PaintIcon() {
   const Image sea = MakeSea();
   Image icon{kSize, kSize, {}};
   icon.pixels.reserve(kSize * kSize);
@@ -34,6 +76,14 @@ Image MakeIcon() {
   DrawKeyed(icon, MakeShipPart(5), kShipKey, 1, 21);
   DrawKeyed(icon, MakeMarker(), kWhiteKey, 31, 21);
   return icon;
+}
+
+}  // namespace
+
+Image MakeIcon(int size) {
+  const Image painted = PaintIcon();
+  if (size == kSize) return painted;
+  return size > kSize ? Grow(painted, size) : Shrink(painted, size);
 }
 
 }  // namespace assetgen

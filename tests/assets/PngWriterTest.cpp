@@ -42,9 +42,6 @@ TEST(PngWriter, WritesAValidStoredRgbPicture) {
 }
 
 TEST(PngWriter, LargePicturesSplitIntoStoredBlocks) {
-  const Image icon = assetgen::MakeIcon();
-  ASSERT_EQ(icon.width, 64);
-  ASSERT_EQ(icon.height, 64);
   const Image big{200, 200, std::vector<Rgb8>(200 * 200, Rgb8{1, 2, 3})};
   const auto png = EncodePng(big);
   const std::size_t raw = 200 * (1 + 200 * 3);
