@@ -12,6 +12,8 @@
 
 #include "app/PlatformPeerReport.h"
 #include "battle/BoardCreation.h"
+#include "battle/Firing.h"
+#include "opponents/PeerLink.h"
 #include "opponents/PeerMessages.h"
 #include "tests/battle/RecordingEffects.h"
 #include "tests/support/ByteRuns.h"
@@ -78,6 +80,8 @@ std::string ShotAt(int column, int row) {
   const Point p = CellCentre(kEnemyBoardOrigin, column, row);
   return std::to_string(p.x).append("/").append(std::to_string(p.y));
 }
+
+std::string ShotAt(Cell cell) { return ShotAt(cell.column, cell.row); }
 
 std::string EveryCellShot() {
   std::string shots;
@@ -283,6 +287,127 @@ TEST(PeerReceiver, OfSeveralBattlesInOneReadOnlyTheLastIsPlayed) {
   EXPECT_EQ(flooded.Now(), fair.Now());
   EXPECT_EQ(flooded.fx.waves, fair.fx.waves) << "no sounds of battles never shown";
   EXPECT_EQ(flooded.s.Random.GeneratorSeed, fair.s.Random.GeneratorSeed);
+}
+
+// The first cell of board, in column order, that holds a ship or, with ship false, open water.
+Cell FirstCell(const Tmap& board, bool ship) {
+  for (int c = 1; c <= 10; ++c)
+    for (int r = 1; r <= 10; ++r)
+      if ((board.Cells[c][r] >= 1) == ship && board.Cells[c][r] >= kCellNearShip) return {c, r};
+  return {};
+}
+
+// The player's shot at the opponent's board, as the pointer fires it in its turn: a miss passes
+// the turn.
+void PlayerFires(Receiving& joiner, Cell cell) {
+  ASSERT_FALSE(joiner.s.WaitTurn) << "the player has the turn";
+  const Point p = CellCentre(kEnemyBoardOrigin, cell.column, cell.row);
+  FireAt(joiner.s, *joiner.s.EnemyMap, p.x, p.y, kEnemyBoardOrigin.x, kEnemyBoardOrigin.y, joiner.fx);
+  if (joiner.s.ShotResult != kShotMiss) return;
+  joiner.fx.SendToPeer(kTurnMessage);
+  joiner.s.WaitTurn = true;
+}
+
+// How the first of two battles ends on the joiner.
+enum class FirstBattleEnd {
+  PlayerWinsAndConfirms,
+  PlayerLosesAndConfirms,
+  HostLeavesFirst,
+  PlayerLeavesDuringTurnPass,  // the host's "*strelai" is cut in two around the player's leaving
+  PlayerLeavesDuringShot,      // and so is a shot of the host's, which the menu then drops
+};
+
+TEST(PeerReceiver, AfterABattleTheJoinerTakesItsTurnInTheNextOneCutIntoSingleBytes) {
+  using End = FirstBattleEnd;
+  const struct {
+    End end;
+    const char* name;
+  } ends[] = {
+      {End::PlayerWinsAndConfirms, "the player wins and confirms"},
+      {End::PlayerLosesAndConfirms, "the player loses and confirms"},
+      {End::HostLeavesFirst, "the player wins and the host leaves"},
+      {End::PlayerLeavesDuringTurnPass, "the player leaves during the host's turn pass"},
+      {End::PlayerLeavesDuringShot, "the player leaves during the host's shot"},
+  };
+  for (const auto& [end, name] : ends) {
+    // The host writes byte by byte; the reads merge them, more or fewer at a time.
+    for (const std::size_t read : {1, 2, 3, 7, 64}) {
+      const std::string what = std::string(name) + ", reads of " + std::to_string(read);
+      Receiving joiner(Role::Joiner);
+      GameState& s = joiner.s;
+
+      joiner.Receive("523");
+      ASSERT_FALSE(s.InMenu) << what;
+      // The host hits, then misses; the player misses; the host misses again.
+      const std::string hitThenMiss = ShotAt(FirstCell(*s.OwnMap, true)) + ShotAt(FirstCell(*s.OwnMap, false));
+      joiner.ReceiveInReads(hitThenMiss + "*strelai", read);
+      PlayerFires(joiner, FirstCell(*s.EnemyMap, false));
+      ASSERT_TRUE(s.WaitTurn) << what;
+      joiner.ReceiveInReads(ShotAt(FirstCell(*s.OwnMap, false)) + "*strelai", read);
+
+      // Unless the player goes on to win, it misses, and the host's turn ends the battle.
+      const bool playerWins = end == End::PlayerWinsAndConfirms || end == End::HostLeavesFirst;
+      if (!playerWins) PlayerFires(joiner, FirstCell(*s.EnemyMap, false));
+      const std::string miss = ShotAt(FirstCell(*s.OwnMap, false));
+      switch (end) {
+        case End::PlayerWinsAndConfirms:
+        case End::HostLeavesFirst:
+          while (!s.BattleOver()) PlayerFires(joiner, FirstCell(*s.EnemyMap, true));
+          ASSERT_EQ(s.BattleState, kBattleWon) << what;
+          if (end == End::HostLeavesFirst) {
+            joiner.ReceiveInReads("disconnect", read);
+          } else {
+            ReturnToMenu(s);
+          }
+          break;
+        case End::PlayerLosesAndConfirms: {
+          std::string sinking;
+          Tmap own = *s.OwnMap;
+          for (Cell c = FirstCell(own, true); own.Cells[c.column][c.row] >= 1; c = FirstCell(own, true)) {
+            sinking += ShotAt(c);
+            own.Cells[c.column][c.row] = kCellHit;
+          }
+          joiner.ReceiveInReads(sinking, read);
+          ASSERT_EQ(s.BattleState, kBattleLost) << what;
+          ReturnToMenu(s);
+          break;
+        }
+        case End::PlayerLeavesDuringTurnPass:
+          joiner.ReceiveInReads(miss + "*str", read);
+          ReturnToMenu(s);
+          joiner.ReceiveInReads("elai", read);
+          break;
+        case End::PlayerLeavesDuringShot:
+          joiner.ReceiveInReads(miss.substr(0, 5), read);
+          ReturnToMenu(s);
+          joiner.ReceiveInReads(miss.substr(5) + "*strelai", read);
+          break;
+      }
+      ASSERT_TRUE(s.InMenu) << what;
+      ASSERT_EQ(s.ClientInGame, 0) << what;
+
+      // The next seed in one write; the host's miss and turn pass a byte at a time.
+      joiner.Receive("696");
+      ASSERT_FALSE(s.InMenu) << what;
+      ASSERT_EQ(s.SeedB, 696) << what;
+      const Cell water = FirstCell(*s.OwnMap, false);
+      const std::string turn = ShotAt(water) + "*strelai";
+      for (std::size_t at = 0; at < turn.size(); ++at) {
+        ASSERT_TRUE(s.WaitTurn) << what << ": the turn passed before byte " << at;
+        joiner.Receive(turn.substr(at, 1));
+      }
+      EXPECT_EQ(s.OwnMap->Cells[water.column][water.row], kCellShot) << what << ": the host's splash";
+      ASSERT_FALSE(s.WaitTurn) << what << ": the last byte of \"*strelai\" gives the player the turn";
+
+      const Cell target = FirstCell(*s.EnemyMap, false);
+      joiner.fx.sent.clear();
+      PlayerFires(joiner, target);
+      EXPECT_EQ(joiner.fx.sent, (std::vector<std::string>{ShotAt(target), kTurnMessage})) << what;
+      EXPECT_EQ(s.EnemyMap->Cells[target.column][target.row], kCellShot) << what;
+      EXPECT_EQ(joiner.reports.Failures(), 0u) << what << "\n" << joiner.log.str();
+      EXPECT_EQ(joiner.LogLines(), end == End::PlayerLeavesDuringShot ? 1 : 0) << what << "\n" << joiner.log.str();
+    }
+  }
 }
 
 }  // namespace
