@@ -5,6 +5,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/Form1.h"
@@ -302,6 +303,117 @@ TEST_F(StrangePeer, ASecondConnectionIsClosedAndTheFirstKeepsPlaying) {
   EXPECT_EQ(host.ServerSocket1.ActiveConnections(), 1);
   Send("450/300");
   EXPECT_LE(host.State.OwnMap->Cells[2][2], kCellHit) << "the first connection still plays";
+}
+
+// The game joins a host that a script plays: a listening socket that writes what the test gives
+// it, one byte per write, and keeps what the game sends back.
+class ScriptedHost : public ::testing::Test {
+ protected:
+  TApplication app;
+  TForm1 joiner{app};
+  TServerSocket script{app};
+  std::string heard;
+  std::vector<std::string> reports;
+
+  void SetUp() override {
+    app.OnReport = [this](const std::string& message) { reports.push_back(message); };
+    app.OnQuery = [](const std::string&, const std::string&, std::string& value) {
+      value = "127.0.0.1";
+      return true;
+    };
+    joiner.DXDraw1Initializing();
+    script.Port = 0;
+    script.OnClientRead = [this](TCustomWinSocket& connection) { heard += connection.ReceiveText(); };
+    script.SetActive(true);
+    joiner.ClientSocket1.Port = script.LocalPort();
+    ClickOn(app, joiner, 200, 180);  // "KnJNG", the prompt answers 127.0.0.1
+    ASSERT_TRUE(PumpUntil([&] { return joiner.State.Connected && script.ActiveConnections() == 1; }));
+  }
+
+  bool PumpUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      app.ProcessMessages();
+    }
+    return true;
+  }
+
+  // Whether the game's connection holds bytes it has not read yet.
+  bool Unread() {
+    char probe = 0;
+    return ::recv(joiner.ClientSocket1.Socket().impl().fd.Get(), &probe, 1, MSG_PEEK | MSG_DONTWAIT) == 1;
+  }
+
+  // Writes text a byte per write, all at once, so that the game reads them merged as they come.
+  void Write(const std::string& text) {
+    for (const char c : text) script.Connections(0)->SendText(std::string(1, c));
+  }
+  // Writes text a byte per write, each read by the game on its own, then a few passes of the game's
+  // loop, frames included, before the next.
+  void WriteBytesApart(const std::string& text) {
+    for (const char c : text) {
+      script.Connections(0)->SendText(std::string(1, c));
+      const auto deadline = std::chrono::steady_clock::now() + 5s;
+      while (!Unread()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the byte never arrived";
+        std::this_thread::yield();
+      }
+      ASSERT_TRUE(PumpUntil([&] { return !Unread(); }));
+      for (int pass = 0; pass < 3; ++pass) app.ProcessMessages();
+    }
+  }
+
+  // The player clicks the opponent's board at a cell that holds a ship, or open water; true once
+  // the shot has reached the host.
+  bool PlayerFires(bool ship) {
+    const Point at = CellOf(*joiner.State.EnemyMap, ship);
+    const std::string shot = std::to_string(at.x) + "/" + std::to_string(at.y);
+    heard.clear();
+    ClickOn(app, joiner, at.x, at.y);
+    return PumpUntil([&] { return heard.starts_with(shot) && (ship || heard.ends_with("*strelai")); });
+  }
+
+  // The centre of the first cell of board, in column order, holding a ship or open water, on the
+  // right-hand board where the game's player aims.
+  static Point CellOf(const Tmap& board, bool ship) {
+    for (int c = 1; c <= 10; ++c)
+      for (int r = 1; r <= 10; ++r)
+        if ((board.Cells[c][r] >= 1) == ship && board.Cells[c][r] >= kCellNearShip)
+          return CellCentre(kEnemyBoardOrigin, c, r);
+    return {};
+  }
+  // The host's shot at the first cell of the game's own board that holds a ship or open water.
+  std::string HostShot(bool ship) {
+    const Point at = CellOf(*joiner.State.OwnMap, ship);
+    return std::to_string(at.x) + "/" + std::to_string(at.y);
+  }
+};
+
+TEST_F(ScriptedHost, AfterAWonBattleThePlayersFirstShotOfTheNextIsTaken) {
+  GameState& s = joiner.State;
+  script.Connections(0)->SendText("523");
+  ASSERT_TRUE(PumpUntil([&] { return !s.InMenu; }));
+  Write(HostShot(true) + HostShot(false) + "*strelai");
+  ASSERT_TRUE(PumpUntil([&] { return !s.WaitTurn; }));
+  ASSERT_TRUE(PlayerFires(false));
+  Write(HostShot(false) + "*strelai");
+  ASSERT_TRUE(PumpUntil([&] { return !s.WaitTurn; }));
+  while (!s.BattleOver()) ASSERT_TRUE(PlayerFires(true));
+  ASSERT_EQ(s.BattleState, kBattleWon);
+  heard.clear();
+  ClickOn(app, joiner, 380, 415);  // "KnOK"
+  ASSERT_TRUE(PumpUntil([&] { return heard == "disconnect"; }));
+  ASSERT_TRUE(s.InMenu);
+
+  script.Connections(0)->SendText("696");
+  ASSERT_TRUE(PumpUntil([&] { return !s.InMenu; }));
+  const Tmap fleet = *s.OwnMap;
+  ASSERT_NO_FATAL_FAILURE(WriteBytesApart(HostShot(false) + "*strelai"));
+  EXPECT_NE(*s.OwnMap, fleet) << "the host's splash";
+  ASSERT_TRUE(PlayerFires(false)) << "the player's first shot of the second battle";
+  EXPECT_TRUE(s.WaitTurn) << "its miss passed the turn";
+  EXPECT_TRUE(reports.empty()) << reports.front();
 }
 
 }  // namespace
