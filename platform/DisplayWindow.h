@@ -16,8 +16,8 @@ class DisplayWindow {
   static std::unique_ptr<DisplayWindow> Open();
 
   bool Minimised() const;
-  // Shows an 800 by 600 RGB565 picture.
-  void Present(SDL_Surface* picture);
+  // Shows an 800 by 600 RGB565 picture, changed since the last one only within `damage`.
+  void Present(SDL_Surface* picture, const PictureDamage& damage);
   // Waits until the next frame is due, so frames neither drift nor burn a core. The headless
   // drivers of the unit tests do not wait.
   void Pace();

@@ -41,8 +41,9 @@ GpuPresenter::GpuPresenter(RendererPtr renderer, TexturePtr texture, std::string
   vsync_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
-void GpuPresenter::Present(SDL_Surface* picture) {
-  {
+void GpuPresenter::Present(SDL_Surface* picture, const PictureDamage& damage) {
+  // The texture still holds an unchanged picture.
+  if (!presented_ || !damage.IsUnchanged()) {
     SurfaceLock lock(picture);
     SDL_UpdateTexture(texture_.get(), nullptr, picture->pixels, picture->pitch);
   }

@@ -13,7 +13,7 @@ class GpuPresenter final : public Presenter {
   // when the window gets none.
   static std::unique_ptr<GpuPresenter> Open(SDL_Window* window, std::string& why);
 
-  void Present(SDL_Surface* picture) override;
+  void Present(SDL_Surface* picture, const PictureDamage& damage) override;
   // Every frame redraws the whole window anyway.
   void Redraw() override {}
   void ShowAgain() override;

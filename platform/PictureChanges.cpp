@@ -29,11 +29,15 @@ bool TileDiffers(const std::uint16_t* row, const std::uint16_t* kept, int x) {
 }  // namespace
 
 PictureChanges::PictureChanges()
-    : last_(static_cast<std::size_t>(kPictureWidth) * kPictureHeight), changed_(kTileColumns) {}
+    : last_(static_cast<std::size_t>(kPictureWidth) * kPictureHeight),
+      changed_(kTileColumns),
+      candidates_(kTileColumns) {}
 
-const std::vector<PixelRect>& PictureChanges::Compare(const std::uint16_t* picture, std::size_t pitch) {
+const std::vector<PixelRect>& PictureChanges::Compare(const std::uint16_t* picture, std::size_t pitch,
+                                                      const PictureDamage& damage) {
   areas_.clear();
   open_.clear();
+  if (damage.IsUnchanged() && known_) return areas_;
   if (!known_) {
     for (int y = 0; y < kPictureHeight; ++y) {
       std::memcpy(&last_[static_cast<std::size_t>(y) * kPictureWidth], Row(picture, pitch, y),
@@ -45,7 +49,13 @@ const std::vector<PixelRect>& PictureChanges::Compare(const std::uint16_t* pictu
   }
   for (int top = 0; top < kPictureHeight; top += kTile) {
     const int bottom = std::min(top + kTile, kPictureHeight);
-    FindRuns(picture, pitch, top, bottom);
+    if (damage.IsWhole()) {
+      FindRuns(picture, pitch, top, bottom);
+    } else if (MarkCandidates(damage, top, bottom)) {
+      FindRunsIn(picture, pitch, top, bottom);
+    } else {
+      runs_.clear();
+    }
     MergeBand(top, bottom);
   }
   return areas_;
@@ -66,7 +76,40 @@ void PictureChanges::FindRuns(const std::uint16_t* picture, std::size_t pitch, i
     any = true;
   }
   runs_.clear();
-  if (!any) return;
+  if (any) CollectRuns();
+}
+
+bool PictureChanges::MarkCandidates(const PictureDamage& damage, int top, int bottom) {
+  std::fill(candidates_.begin(), candidates_.end(), false);
+  bool any = false;
+  for (const PixelRect& r : damage.Areas()) {
+    if (r.y >= bottom || r.y + r.h <= top) continue;
+    const int last = (r.x + r.w - 1) / kTile;
+    for (int tile = r.x / kTile; tile <= last; ++tile) candidates_[tile] = true;
+    any = true;
+  }
+  return any;
+}
+
+void PictureChanges::FindRunsIn(const std::uint16_t* picture, std::size_t pitch, int top, int bottom) {
+  std::fill(changed_.begin(), changed_.end(), false);
+  bool any = false;
+  for (int y = top; y < bottom; ++y) {
+    const std::uint16_t* row = Row(picture, pitch, y);
+    std::uint16_t* kept = &last_[static_cast<std::size_t>(y) * kPictureWidth];
+    for (int tile = 0; tile < kTileColumns; ++tile) {
+      const int x = tile * kTile;
+      if (!candidates_[tile] || !TileDiffers(row, kept, x)) continue;
+      std::memcpy(kept + x, row + x, kTile * sizeof(std::uint16_t));
+      changed_[tile] = true;
+      any = true;
+    }
+  }
+  runs_.clear();
+  if (any) CollectRuns();
+}
+
+void PictureChanges::CollectRuns() {
   for (int tile = 0; tile < kTileColumns;) {
     if (!changed_[tile]) {
       ++tile;

@@ -4,14 +4,16 @@
 
 #include <string>
 
+#include "platform/PictureDamage.h"
 #include "platform/SdlHandles.h"
 
 class Presenter {
  public:
   virtual ~Presenter() = default;
 
-  // Shows the 800 by 600 RGB565 picture scaled to fit the window, between black bars.
-  virtual void Present(SDL_Surface* picture) = 0;
+  // Shows the 800 by 600 RGB565 picture scaled to fit the window, between black bars. It differs
+  // from the picture presented last only within `damage`.
+  virtual void Present(SDL_Surface* picture, const PictureDamage& damage) = 0;
   // The window's contents were lost (exposed, resized): the next Present redraws all of it.
   virtual void Redraw() = 0;
   // Shows the frame presented last again, whole, for a window uncovered while no frames come.

@@ -23,7 +23,7 @@ void SoftwarePresenter::BlitWhole(SDL_Surface* picture, SDL_Surface* target) {
   SDL_BlitScaled(picture, nullptr, target, &at);
 }
 
-void SoftwarePresenter::Present(SDL_Surface* picture) {
+void SoftwarePresenter::Present(SDL_Surface* picture, const PictureDamage& damage) {
   SDL_Surface* target = SDL_GetWindowSurface(window_);
   // The window cannot be drawn on at this moment: nothing is presented, the next frame tries again.
   if (target == nullptr) return;
@@ -44,7 +44,7 @@ void SoftwarePresenter::Present(SDL_Surface* picture) {
     for (const PixelRect& r : shown_->Update(static_cast<const std::uint16_t*>(picture->pixels),
                                              static_cast<std::size_t>(picture->pitch),
                                              static_cast<std::uint8_t*>(target->pixels),
-                                             static_cast<std::size_t>(target->pitch))) {
+                                             static_cast<std::size_t>(target->pitch), damage)) {
       sent_.push_back(ToSdl(r));
     }
   }

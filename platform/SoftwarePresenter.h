@@ -12,7 +12,7 @@ class SoftwarePresenter final : public Presenter {
  public:
   explicit SoftwarePresenter(SDL_Window* window);
 
-  void Present(SDL_Surface* picture) override;
+  void Present(SDL_Surface* picture, const PictureDamage& damage) override;
   void Redraw() override { redraw_ = true; }
   void ShowAgain() override;
   bool WaitsForVerticalBlank() const override { return false; }

@@ -3,9 +3,8 @@
 #include "platform/SurfacePixels.h"
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
-  SurfacePixels& pixels = surface_.impl();
-  pixels.Text().Draw(pixels.Pixels(), x, y, text, Font.Size, Font.Color,
-                     Brush.Style == bsSolid ? std::optional<std::uint32_t>(Brush.Color) : std::nullopt);
+  surface_.impl().DrawText(x, y, text, Font.Size, Font.Color,
+                           Brush.Style == bsSolid ? std::optional<std::uint32_t>(Brush.Color) : std::nullopt);
 }
 
 // Text goes straight onto the surface, so there is nothing held to hand back.
@@ -23,7 +22,7 @@ int TDirectDrawSurface::Height() const { return impl_->Height(); }
 void TDirectDrawSurface::Fill(std::uint16_t colour) { impl_->Fill(colour); }
 
 std::uint16_t TDirectDrawSurface::Pixel(int x, int y) const {
-  SDL_Surface* s = impl_->Pixels();
+  SDL_Surface* s = impl_->Drawn();
   if (x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;
   SurfaceLock lock(s);
   const auto* row = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
@@ -36,3 +35,7 @@ std::uint16_t TDirectDrawSurface::Rgb565(std::uint8_t r, std::uint8_t g, std::ui
 }
 
 TCanvas& TDirectDrawSurface::Canvas() { return canvas_; }
+
+PictureDamage TDirectDrawSurface::TakeDamage() { return impl_->TakeDamage(); }
+
+void TDirectDrawSurface::DrawWholeNext() { impl_->DrawWholeNext(); }

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/PictureDamage.h"
+
 // Colours as the toolkit writes them: 0x00BBGGRR.
 constexpr std::uint32_t clBlack = 0x000000;
 constexpr std::uint32_t clWhite = 0xFFFFFF;
@@ -55,6 +57,12 @@ class TDirectDrawSurface {
   static std::uint16_t Rgb565(std::uint8_t r, std::uint8_t g, std::uint8_t b);
 
   TCanvas& Canvas();
+
+  // Does every draw recorded and returns where the pixels changed since the last call (the first
+  // time: everything).
+  PictureDamage TakeDamage();
+  // The next read draws the frame whole, as on a new surface.
+  void DrawWholeNext();
 
   // The pixels behind it, for the platform's own drawing code.
   SurfacePixels& impl() { return *impl_; }

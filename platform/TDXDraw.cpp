@@ -34,6 +34,7 @@ void TDXDraw::Finalize() {
   const ScopeExit close([this] {
     composite_.reset();
     window_.reset();
+    unsent_ = PictureDamage::Whole();
   });
   if (OnFinalize) OnFinalize();
 }
@@ -46,7 +47,15 @@ TDirectDrawSurface& TDXDraw::Surface() { return surface_; }
 
 void TDXDraw::Flip() {
   if (!window_) return;
-  if (!window_->Minimised()) window_->Present(Composed().impl().Pixels());
+  unsent_.Add(surface_.TakeDamage());
+  if (!window_->Minimised()) {
+    const bool overlaid = app_.FramesOverlaid();
+    // A box changes what is shown in ways the surface does not know, and so does its going.
+    if (overlaid || overlaidLast_) unsent_.AddWhole();
+    overlaidLast_ = overlaid;
+    window_->Present(Composed().impl().Drawn(), unsent_);
+    unsent_ = PictureDamage::Unchanged();
+  }
   presentedSinceIdle_ = true;
   app_.FramePresented();
   window_->Pace();
@@ -55,7 +64,7 @@ void TDXDraw::Flip() {
 TDirectDrawSurface& TDXDraw::Composed() {
   if (!app_.FramesOverlaid()) return surface_;
   if (!composite_) composite_ = std::make_unique<TDirectDrawSurface>(kPictureWidth, kPictureHeight);
-  SDL_BlitSurface(surface_.impl().Pixels(), nullptr, composite_->impl().Pixels(), nullptr);
+  SDL_BlitSurface(surface_.impl().Drawn(), nullptr, composite_->impl().Pixels(), nullptr);
   app_.PaintOverFrame(*composite_);
   return *composite_;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/Application.h"
+#include "platform/PictureDamage.h"
 #include "platform/PictureGeometry.h"
 #include "platform/Surface.h"
 
@@ -59,5 +60,8 @@ class TDXDraw final : public LoopClient {
   // What a modal box is painted on, so the game's own surface keeps exactly what the game drew.
   std::unique_ptr<TDirectDrawSurface> composite_;
   std::unique_ptr<DisplayWindow> window_;
+  // What changed on the surface since the window was last presented to.
+  PictureDamage unsent_ = PictureDamage::Whole();
+  bool overlaidLast_ = false;
   bool presentedSinceIdle_ = false;
 };

@@ -28,12 +28,18 @@ void BlendRow(std::uint16_t* __restrict to, const std::uint16_t* __restrict from
   for (int i = 0; i < count; ++i) to[i] = static_cast<std::uint16_t>((to[i] & ~mask[i]) | (from[i] & mask[i]));
 }
 
+// FNV-1a over 16-bit values.
+std::uint64_t Fnv1a(std::uint64_t h, const std::vector<std::uint16_t>& values) {
+  for (const std::uint16_t v : values) h = (h ^ v) * 0x100000001b3ULL;
+  return h;
+}
+
 }  // namespace
 
 // The picture in the surface's 16-bit format, with its visible pixels worked out once: opaque
 // pictures copy whole rows; keyed rows copy their visible runs, or, where the key breaks them into
 // many short runs (the tables' checkerboard), blend through a per-pixel mask.
-struct TPictureCollectionItem::Impl {
+struct TPictureCollectionItem::Impl final : SurfaceArt {
   int width = 0;
   int height = 0;
   // Keyed rows are stored padded to whole vectors (with the padding transparent), so that a row
@@ -44,6 +50,7 @@ struct TPictureCollectionItem::Impl {
   std::vector<std::uint16_t> mask;           // 0xFFFF visible, 0 transparent; keyed pictures only
   std::vector<std::vector<Run>> runs;        // per row
   std::vector<std::uint8_t> masked;          // per row, 1: blend through the mask instead of runs
+  std::uint64_t digest = 0;
 
   void Build(SDL_Surface* picture, std::optional<std::uint16_t> key) {
     width = picture->w;
@@ -57,6 +64,7 @@ struct TPictureCollectionItem::Impl {
                                                                static_cast<std::ptrdiff_t>(y) * picture->pitch);
       std::copy(row, row + width, pixels.begin() + static_cast<std::ptrdiff_t>(y) * stride);
     }
+    digest = Fnv1a((0xcbf29ce484222325ULL ^ static_cast<std::uint64_t>(width)) * 0x100000001b3ULL, pixels);
     if (!keyed) return;
     mask.assign(pixels.size(), 0);
     runs.resize(height);
@@ -77,17 +85,23 @@ struct TPictureCollectionItem::Impl {
       // than blending the whole row.
       masked[y] = !runs[y].empty() && runs[y].size() * kShortestCopiedRun > static_cast<std::size_t>(width);
     }
+    digest = Fnv1a(digest, mask);
   }
 
-  void Draw(TDirectDrawSurface& dest, int x, int y) const {
-    const int left = std::max(x, 0), right = std::min(x + width, dest.Width());
-    const int top = std::max(y, 0), bottom = std::min(y + height, dest.Height());
+  int Width() const override { return width; }
+  int Height() const override { return height; }
+  bool Opaque() const override { return !keyed; }
+  std::uint64_t Digest() const override { return digest; }
+
+  void DrawClipped(SDL_Surface* target, int x, int y, const PixelRect& clip) const override {
+    const int left = std::max(x, clip.x), right = std::min(x + width, clip.x + clip.w);
+    const int top = std::max(y, clip.y), bottom = std::min(y + height, clip.y + clip.h);
     if (left >= right || top >= bottom) return;
-    const bool coversAll = !keyed && left == 0 && top == 0 && right == dest.Width() && bottom == dest.Height();
-    SDL_Surface* target = coversAll ? dest.impl().PixelsToCover() : dest.impl().Pixels();
     SurfaceLock lock(target);
-    // Over the padding too where the surface row has room: it blends back what is there.
-    const int blendCount = left == x && x + stride <= dest.Width() ? stride : right - left;
+    // Over the padding too where the row is drawn whole and the surface has room: it blends back
+    // what is there.
+    const bool wholeRow = left == x && right == x + width && x + stride <= target->w;
+    const int blendCount = wholeRow ? stride : right - left;
     for (int row = top; row < bottom; ++row) {
       auto* to = reinterpret_cast<std::uint16_t*>(static_cast<std::uint8_t*>(target->pixels) +
                                                   static_cast<std::ptrdiff_t>(row) * target->pitch);
@@ -143,5 +157,5 @@ TPictureCollectionItem::TPictureCollectionItem(TPictureCollectionItem&&) noexcep
 void TPictureCollectionItem::Draw(TDirectDrawSurface& dest, int x, int y, int pattern) const {
   // Every picture is a single pattern; there is nothing else to draw.
   if (pattern != 0) return;
-  impl_->Draw(dest, x, y);
+  dest.impl().DrawArt(*impl_, x, y);
 }

@@ -77,4 +77,10 @@ TextExtent TextRenderer::Measure(std::string_view text, int points) {
   return extent;
 }
 
+TextExtent TextRenderer::RenderedSize(std::string_view text, int points, std::uint32_t colour) {
+  if (text.empty()) return {};
+  const SDL_Surface* rendering = Rendering(text, points, colour);
+  return {rendering->w, rendering->h};
+}
+
 int TextRenderer::LineHeight(int points) { return TTF_FontHeight(Font(points)); }

@@ -28,6 +28,8 @@ class TextRenderer {
   void Draw(SDL_Surface* dest, int x, int y, std::string_view text, int points, std::uint32_t colour,
             std::optional<std::uint32_t> background = std::nullopt);
   TextExtent Measure(std::string_view text, int points);
+  // The size of the box Draw writes in.
+  TextExtent RenderedSize(std::string_view text, int points, std::uint32_t colour);
   int LineHeight(int points);
 
   // Renderings kept at most; the frame-rate line alone needs a new one each second.

@@ -32,13 +32,14 @@ WindowPicture::WindowPicture(const PixelLayout& layout, int windowWidth, int win
     : width_(windowWidth), height_(windowHeight), scaler_(layout, FitPicture(windowWidth, windowHeight)) {}
 
 const std::vector<PixelRect>& WindowPicture::Update(const std::uint16_t* picture, std::size_t picturePitch,
-                                                    std::uint8_t* window, std::size_t windowPitch) {
+                                                    std::uint8_t* window, std::size_t windowPitch,
+                                                    const PictureDamage& damage) {
   written_.clear();
   if (whole_) {
     changes_.Forget();
     FillBars(window, windowPitch);
   }
-  for (const PixelRect& area : changes_.Compare(picture, picturePitch)) {
+  for (const PixelRect& area : changes_.Compare(picture, picturePitch, damage)) {
     const PixelRect at = scaler_.Scale(picture, picturePitch, area, window, windowPitch);
     if (!whole_ && at.w > 0 && at.h > 0) written_.push_back(at);
   }

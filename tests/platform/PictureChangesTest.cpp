@@ -85,4 +85,30 @@ TEST(PictureChanges, EveryChangedPixelIsInExactlyOneArea) {
   }
 }
 
+// Told where the drawer changed the picture, the comparison looks only there and finds the same
+// areas as a comparison of the whole picture, even where the damage is far larger than the change
+// or cuts through tiles.
+TEST(PictureChanges, WithinTheDamageFindsWhatTheWholeComparisonFinds) {
+  std::mt19937 random(9);
+  PictureChanges told;
+  PictureChanges whole;
+  Picture picture = test_pictures::Varied(4);
+  told.Compare(picture.Pixels(), picture.Pitch());
+  whole.Compare(picture.Pixels(), picture.Pitch());
+  for (int frame = 0; frame < 60; ++frame) {
+    PictureDamage damage = PictureDamage::Unchanged();
+    for (int blots = static_cast<int>(random() % 4); blots > 0; --blots) {
+      const PixelRect blot{static_cast<int>(random() % 780), static_cast<int>(random() % 580),
+                           1 + static_cast<int>(random() % 20), 1 + static_cast<int>(random() % 20)};
+      for (int y = blot.y; y < blot.y + blot.h; ++y) {
+        for (int x = blot.x; x < blot.x + blot.w; ++x) picture.Set(x, y, static_cast<std::uint16_t>(random() % 4));
+      }
+      const int margin = static_cast<int>(random() % 40);
+      damage.Add({blot.x - margin, blot.y - margin, blot.w + 2 * margin, blot.h + 2 * margin});
+    }
+    EXPECT_EQ(told.Compare(picture.Pixels(), picture.Pitch(), damage), whole.Compare(picture.Pixels(), picture.Pitch()))
+        << "frame " << frame;
+  }
+}
+
 }  // namespace
