@@ -1,13 +1,48 @@
 #include "platform/TextRenderer.h"
 
+#include <algorithm>
+#include <array>
 #include <functional>
 
 #include "platform/PlatformError.h"
+#include "platform/Surface.h"
 
 namespace {
 constexpr const char* kFontPath = BROADSIDE_FONT_PATH;
 // The face is sized in points at the desktop's usual 96 dpi, not SDL_ttf's 72.
 constexpr unsigned kDpi = 96;
+
+// Writes a keyed 8-bit rendering onto a 16-bit surface within its clip rectangle, with the palette
+// mapped as SDL's blitter maps it; false, having written nothing, for any other kind of surface.
+bool BlitKeyedRendering(SDL_Surface* rendering, SDL_Surface* dest, int x, int y) {
+  const SDL_Palette* palette = rendering->format->palette;
+  Uint32 key = 0;
+  if (rendering->format->BytesPerPixel != 1 || palette == nullptr || dest->format->format != SDL_PIXELFORMAT_RGB565 ||
+      SDL_GetColorKey(rendering, &key) != 0) {
+    return false;
+  }
+  std::array<std::uint16_t, 256> colours{};
+  for (int i = 0; i < std::min(palette->ncolors, 256); ++i) {
+    const SDL_Color& c = palette->colors[i];
+    colours[static_cast<std::size_t>(i)] = TDirectDrawSurface::Rgb565(c.r, c.g, c.b);
+  }
+  const SDL_Rect& clip = dest->clip_rect;
+  const int left = std::max(x, clip.x), right = std::min(x + rendering->w, clip.x + clip.w);
+  const int top = std::max(y, clip.y), bottom = std::min(y + rendering->h, clip.y + clip.h);
+  SurfaceLock from(rendering);
+  SurfaceLock to(dest);
+  for (int row = top; row < bottom; ++row) {
+    const auto* in = static_cast<const std::uint8_t*>(rendering->pixels) +
+                     static_cast<std::ptrdiff_t>(row - y) * rendering->pitch - x;
+    auto* out = reinterpret_cast<std::uint16_t*>(static_cast<std::uint8_t*>(dest->pixels) +
+                                                 static_cast<std::ptrdiff_t>(row) * dest->pitch);
+    for (int column = left; column < right; ++column) {
+      if (in[column] != key) out[column] = colours[in[column]];
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 std::size_t TextRenderer::KeyHash::operator()(const Key& k) const {
@@ -66,7 +101,7 @@ void TextRenderer::Draw(SDL_Surface* dest, int x, int y, std::string_view text, 
     const SDL_Color c = ToSdlColour(*background);
     SDL_FillRect(dest, &box, SDL_MapRGB(dest->format, c.r, c.g, c.b));
   }
-  SDL_BlitSurface(rendering, nullptr, dest, &box);
+  if (!BlitKeyedRendering(rendering, dest, x, y)) SDL_BlitSurface(rendering, nullptr, dest, &box);
 }
 
 TextExtent TextRenderer::Measure(std::string_view text, int points) {
