@@ -4,6 +4,7 @@
 #include <string>
 
 #include "assets/AssetList.h"
+#include "platform/ReadOnlyPages.h"
 
 // Start and end of each embedded file, laid down by the generated assembler source.
 #define BROADSIDE_EMBEDDED(name, ...)                             \
@@ -41,4 +42,7 @@ void LoadCatalogue(TDXImageList& images, TDXWaveList& waves) {
   for (const SoundAsset& sound : kSounds) {
     waves.Items.Add(std::string(sound.name), sound.wav);
   }
+  // The lists hold their own decoded copies: the embedded files need not stay in memory.
+  for (const PictureAsset& picture : kPictures) ReleaseReadOnlyPages(picture.bmp);
+  for (const SoundAsset& sound : kSounds) ReleaseReadOnlyPages(sound.wav);
 }
