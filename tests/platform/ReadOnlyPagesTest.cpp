@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::size_t kSize = 1 << 18;
+constexpr std::size_t kSize = 1 << 16;
 
 // Read-only data of the test program itself, many pages long, unlike a page of zeros.
 constexpr std::array<std::uint8_t, kSize> kBytes = [] {
