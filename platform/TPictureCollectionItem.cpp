@@ -38,7 +38,7 @@ std::uint64_t Fnv1a(std::uint64_t h, const std::vector<std::uint16_t>& values) {
 
 // The picture in the surface's 16-bit format, with its visible pixels worked out once: opaque
 // pictures copy whole rows; keyed rows copy their visible runs, or, where the key breaks them into
-// many short runs (the tables' checkerboard), blend through a per-pixel mask.
+// many short runs (a dithered picture), blend through a per-pixel mask.
 struct TPictureCollectionItem::Impl final : SurfaceArt {
   int width = 0;
   int height = 0;

@@ -36,7 +36,7 @@ TEST(TPictureCollectionItem, TransparentColourIsMatchedOnTheSixteenBitValue) {
 }
 
 TEST(TPictureCollectionItem, KeyedPictureShowsWhatLiesBeneathThroughItsHoles) {
-  // A checkerboard of the key, like the result tables.
+  // A checkerboard of the key: holes everywhere, the hardest case for the blit.
   const RgbColour key{255, 128, 128};
   const TPictureCollectionItem table(
       "Table", test_media::Bmp(6, 6, [&](int x, int y) { return (x + y) % 2 == 0 ? key : kRed; }), true, key, false);
