@@ -10,6 +10,7 @@
 #include "platform/GpuPresenter.h"
 #include "platform/PresenterChoice.h"
 #include "platform/SoftwarePresenter.h"
+#include "platform/VideoDriverChoice.h"
 
 namespace {
 
@@ -49,8 +50,21 @@ std::unique_ptr<Presenter> GpuUnlessSoftware(SDL_Window* window, bool forced, st
   return gpu;
 }
 
+// The renderer's presenter on a new OpenGL window, for a window whose surface SDL cannot make
+// (an X screen of 30 bits, whose format SDL cannot name): slower without a GPU, but a picture.
+WindowPtr OpenWithRenderer(std::unique_ptr<Presenter>& presenter, std::string& why) {
+  WindowPtr window = OpenFullScreenWindow(SDL_WINDOW_OPENGL);
+  std::string failure = SDL_GetError();
+  if (window) {
+    presenter = GpuPresenter::Open(window.get(), failure);
+    if (presenter) return window;
+  }
+  why += "; no renderer either: " + failure;
+  return nullptr;
+}
+
 // The window with the presenter for it: the GPU's where there is one worth having, otherwise the
-// window's own surface. No window: SDL's reason is in SDL_GetError.
+// window's own surface, otherwise SDL's renderer. No window: the reason is on stderr.
 WindowPtr OpenWithPresenter(std::unique_ptr<Presenter>& presenter) {
   std::string complaint;
   const std::optional<PresenterKind> forced = ForcedPresenter(std::getenv(kPresenterVariable), complaint);
@@ -65,9 +79,27 @@ WindowPtr OpenWithPresenter(std::unique_ptr<Presenter>& presenter) {
       why = std::string("no OpenGL window: ") + SDL_GetError();
     }
   }
-  if (!window) window = OpenFullScreenWindow(0);
-  if (!window) return nullptr;
-  if (!presenter) presenter = std::make_unique<SoftwarePresenter>(window.get());
+  if (!presenter) {
+    // A probe's window serves the software path as well as a new one would.
+    if (!window) window = OpenFullScreenWindow(0);
+    if (!window) {
+      std::cerr << "Display cannot start: " << SDL_GetError() << '\n';
+      return nullptr;
+    }
+    auto software = std::make_unique<SoftwarePresenter>(window.get());
+    if (software->HasSurface()) {
+      presenter = std::move(software);
+    } else {
+      why = "the window has no surface: " + software->Describe();
+      software.reset();
+      window.reset();
+      window = OpenWithRenderer(presenter, why);
+      if (!window) {
+        std::cerr << "Display cannot start: " << why << '\n';
+        return nullptr;
+      }
+    }
+  }
   std::cerr << "Presenting: " << presenter->Describe() << (why.empty() ? "" : " (" + why + ")") << std::endl;
   return window;
 }
@@ -85,19 +117,28 @@ FramePacer::Clock::duration RefreshPeriod(SDL_Window* window) {
 
 bool HeadlessVideoDriver() {
   const char* driver = SDL_GetCurrentVideoDriver();
-  return driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+  return driver == nullptr || HeadlessDriver(driver);
 }
 
 std::unique_ptr<DisplayWindow> DisplayWindow::Open() {
-  // The window's surface stays plain memory that the software presenter writes itself.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-  std::unique_ptr<Presenter> presenter;
-  WindowPtr window = OpenWithPresenter(presenter);
-  if (!window) {
-    std::cerr << "Display cannot start: " << SDL_GetError() << '\n';
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) return nullptr;
+  // SDL falls back to a headless driver when it can open no display: a game nobody sees.
+  if (HeadlessDriver(driver) && !DriverAskedFor(std::getenv(kVideoDriverVariable), driver)) {
+    std::cerr << NoDisplayMessage(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY")) << std::endl;
     return nullptr;
   }
+  // Where the driver has a window surface of its own (X, and the headless drivers), it stays plain
+  // memory that the software presenter writes itself; the others (Wayland) have one only through
+  // a renderer of SDL's.
+  if (std::strcmp(driver, "x11") == 0 || HeadlessDriver(driver)) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // Wayland cannot warp the pointer. SDL's stand-in for it, relative motion while the pointer is
+  // hidden, applies every motion twice; the pointer stays where the player left it instead.
+  SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_EMULATE_MOUSE_WARP, "0");
+  std::unique_ptr<Presenter> presenter;
+  WindowPtr window = OpenWithPresenter(presenter);
+  if (!window) return nullptr;
   SDL_ShowCursor(SDL_DISABLE);
   // Typed text matters only while a prompt is open.
   SDL_StopTextInput();

@@ -62,8 +62,15 @@ std::string SoftwarePresenter::Describe() const {
   SDL_Surface* target = SDL_GetWindowSurface(window_);
   if (target == nullptr) return std::string("software, the window's surface (") + SDL_GetError() + ")";
   const PixelRect shown = FitPicture(target->w, target->h);
+  // Where the driver has no surface of its own to give (Wayland), SDL backs it with a texture.
+  SDL_Renderer* backing = SDL_GetRenderer(window_);
+  SDL_RendererInfo info;
+  const std::string through =
+      backing != nullptr && SDL_GetRendererInfo(backing, &info) == 0 ? std::string(", through SDL's ") + info.name +
+                                                                          " renderer"
+                                                                    : "";
   return "software, the window's " + std::to_string(target->w) + "x" + std::to_string(target->h) + " " +
          SDL_GetPixelFormatName(target->format->format) + " surface, picture " + std::to_string(shown.w) + "x" +
          std::to_string(shown.h) +
-         (PictureScaler::Supports(LayoutOf(*target->format)) ? "" : ", scaled by SDL's blitter");
+         (PictureScaler::Supports(LayoutOf(*target->format)) ? "" : ", scaled by SDL's blitter") + through;
 }

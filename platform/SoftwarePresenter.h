@@ -12,6 +12,9 @@ class SoftwarePresenter final : public Presenter {
  public:
   explicit SoftwarePresenter(SDL_Window* window);
 
+  // Whether SDL gives the window a surface (not for every driver, nor for every pixel format).
+  bool HasSurface() const { return SDL_GetWindowSurface(window_) != nullptr; }
+
   void Present(SDL_Surface* picture, const PictureDamage& damage) override;
   void Redraw() override { redraw_ = true; }
   void ShowAgain() override;
