@@ -15,13 +15,19 @@
 namespace {
 
 constexpr int kFallbackRefreshHz = 60;
+constexpr std::chrono::seconds kFullScreenCheckPeriod{1};
 
 // Whether to try the GPU, and why when not.
 bool WantGpu(const std::optional<PresenterKind>& forced, std::string& why) {
   if (forced) {
     why = std::string("as ") + kPresenterVariable + " says";
-    return *forced == PresenterKind::Gpu;
+    if (*forced == PresenterKind::Gpu) return true;
   }
+  // Unless the GPU's path is asked for, Mesa's llvmpipe may still draw for the game: the probe,
+  // SDL's backing of a Wayland surface, the renderer where no surface can be had. One thread of it
+  // costs far less than a thread per core spinning beside the game.
+  setenv("LP_NUM_THREADS", "0", 0);
+  if (forced) return false;
   if (HeadlessVideoDriver()) {
     why = "headless video driver";
     return false;
@@ -30,8 +36,6 @@ bool WantGpu(const std::optional<PresenterKind>& forced, std::string& why) {
     why = "no GPU device in /dev";
     return false;
   }
-  // A probe that finds Mesa's llvmpipe is given up; it must not leave a thread per core behind.
-  setenv("LP_NUM_THREADS", "0", 0);
   return true;
 }
 
@@ -90,7 +94,7 @@ WindowPtr OpenWithPresenter(std::unique_ptr<Presenter>& presenter) {
     if (software->HasSurface()) {
       presenter = std::move(software);
     } else {
-      why = "the window has no surface: " + software->Describe();
+      why += (why.empty() ? "" : "; ") + std::string("the window has no surface: ") + SDL_GetError();
       software.reset();
       window.reset();
       window = OpenWithRenderer(presenter, why);
@@ -165,16 +169,33 @@ void DisplayWindow::Pace() {
   if (pacer_.SetsDeadlines() != deadlines) {
     std::cerr << "The present does not wait for the vertical blank: frames are paced by deadline" << std::endl;
   }
+  // No event tells when a manager drops the full-screen state: look now and then.
+  if (now >= nextFullScreenCheck_) {
+    nextFullScreenCheck_ = now + kFullScreenCheckPeriod;
+    KeepFullScreen();
+  }
   if (next > now) std::this_thread::sleep_until(next);
 }
 
-void DisplayWindow::Resized() { presenter_->Redraw(); }
+void DisplayWindow::Resized() {
+  presenter_->Redraw();
+  KeepFullScreen();
+}
 
 void DisplayWindow::Uncovered(bool framesComing) {
+  KeepFullScreen();
   if (framesComing) {
     presenter_->Redraw();
   } else {
     presenter_->ShowAgain();
+  }
+}
+
+void DisplayWindow::KeepFullScreen() {
+  if (ShowsFullScreen(window_.get())) {
+    fullScreenRequestsLeft_ = kFullScreenRequests;
+  } else if (fullScreenRequestsLeft_ > 0 && AskFullScreenAgain(window_.get())) {
+    --fullScreenRequestsLeft_;
   }
 }
 

@@ -18,13 +18,15 @@ class DisplayWindow {
   bool Minimised() const;
   // Shows an 800 by 600 RGB565 picture, changed since the last one only within `damage`.
   void Present(SDL_Surface* picture, const PictureDamage& damage);
-  // Waits until the next frame is due, so frames neither drift nor burn a core. The headless
-  // drivers of the unit tests do not wait.
+  // Waits until the next frame is due, so frames neither drift nor burn a core, and once a second
+  // asks for full screen again if the window has lost it. The headless drivers of the unit tests
+  // do neither.
   void Pace();
-  // The window's size changed: the next frame redraws all of it.
+  // The window's size changed: the next frame redraws all of it. A window the manager shows
+  // smaller than the screen or elsewhere is asked back to full screen, a few times in a row at most.
   void Resized();
   // Part of the window was uncovered: while frames come the next one redraws all of it, otherwise
-  // the frame presented last is shown again at once.
+  // the frame presented last is shown again at once. Full screen is asked for as by Resized.
   void Uncovered(bool framesComing);
   // The picture pixel under a window position, clamped to the picture.
   ScreenPoint PictureAt(WindowPoint at) const;
@@ -34,11 +36,16 @@ class DisplayWindow {
 
  private:
   DisplayWindow(WindowPtr window, std::unique_ptr<Presenter> presenter);
+  void KeepFullScreen();
 
   WindowPtr window_;
   std::unique_ptr<Presenter> presenter_;
   bool paced_;
   FramePacer pacer_;
+  // A manager that will not show the window full screen is asked a few times, not without end.
+  static constexpr int kFullScreenRequests = 5;
+  int fullScreenRequestsLeft_ = kFullScreenRequests;
+  FramePacer::Clock::time_point nextFullScreenCheck_{};
 };
 
 // Headless drivers (unit tests) show nothing anyone waits for: they neither pace nor hold modal boxes.

@@ -43,6 +43,28 @@ bool WindowManagerRunning(Display* display) {
   return running;
 }
 
+constexpr long kNetWmStateAdd = 1;
+constexpr long kFromApplication = 1;
+
+// Whether the window's _NET_WM_STATE holds _NET_WM_STATE_FULLSCREEN.
+bool HasFullScreenState(Display* display, Window window) {
+  const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
+  const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, left = 0;
+  unsigned char* data = nullptr;
+  bool found = false;
+  if (XGetWindowProperty(display, window, state, 0, 64, False, XA_ATOM, &type, &format, &count, &left, &data) ==
+          Success &&
+      type == XA_ATOM && format == 32) {
+    const auto* atoms = reinterpret_cast<const Atom*>(data);
+    found = std::find(atoms, atoms + count, fullScreen) != atoms + count;
+  }
+  if (data != nullptr) XFree(data);
+  return found;
+}
+
 bool OnBareX(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
@@ -79,4 +101,45 @@ PixelRect PictureIn(SDL_Window* window) {
   int w = 0, h = 0;
   SDL_GetWindowSize(window, &w, &h);
   return FitPicture(w, h);
+}
+
+bool ShowsFullScreen(SDL_Window* window) {
+  // Only a window the manager was asked to keep full screen; on bare X it is the screen's size anyway.
+  if ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != SDL_WINDOW_FULLSCREEN_DESKTOP) return true;
+  // On X the manager's word is the window's state; SDL's idea of its place can be stale (openbox
+  // moves it back without a word SDL hears).
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+    return HasFullScreenState(info.info.x11.display, info.info.x11.window);
+  }
+  SDL_Rect bounds;
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) return true;
+  int x = 0, y = 0, w = 0, h = 0;
+  SDL_GetWindowPosition(window, &x, &y);
+  SDL_GetWindowSize(window, &w, &h);
+  const SDL_Rect shown{x, y, w, h};
+  return SDL_RectEquals(&shown, &bounds) == SDL_TRUE;
+}
+
+bool AskFullScreenAgain(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return false;
+  // SDL asks only when its own idea of the state changes, which it has not: ask the manager as it
+  // does, with the window manager's state message.
+  Display* display = info.info.x11.display;
+  XEvent request{};
+  request.xclient.type = ClientMessage;
+  request.xclient.window = info.info.x11.window;
+  request.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
+  request.xclient.format = 32;
+  request.xclient.data.l[0] = kNetWmStateAdd;
+  request.xclient.data.l[1] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False));
+  request.xclient.data.l[3] = kFromApplication;
+  XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+             &request);
+  XFlush(display);
+  return true;
 }

@@ -15,7 +15,7 @@ GAME_PACKAGES=(
 PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev lintian
   xvfb xdotool imagemagick clang libclang-rt-14-dev iproute2 util-linux
-  vde2 nftables iputils-ping openbox wmctrl x11-utils appstream desktop-file-utils
+  vde2 nftables iputils-ping openbox wmctrl x11-utils appstream desktop-file-utils weston xwayland
 )
 
 as_root() {

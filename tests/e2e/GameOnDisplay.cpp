@@ -35,8 +35,15 @@ GameOnDisplay::GameOnDisplay(std::string stem, GameOptions options)
   std::filesystem::remove(LogPath());
   std::vector<std::string> argv = options.launcher;
   argv.emplace_back(BROADSIDE_GAME_PATH);
-  std::vector<std::string> environment{"DISPLAY=" + session_->Display(), "SDL_VIDEODRIVER=x11",
-                                       "SDL_AUDIODRIVER=dummy"};
+  std::vector<std::string> environment{"SDL_AUDIODRIVER=dummy"};
+  if (options.desktop == Desktop::kX) {
+    environment.insert(environment.end(), {"DISPLAY=" + session_->Display(), "SDL_VIDEODRIVER=x11"});
+  } else {
+    weston_ = std::make_unique<WestonSession>(*session_);
+    const std::vector<std::string> desktop = weston_->ClientEnvironment();
+    environment.insert(environment.end(), desktop.begin(), desktop.end());
+    environment.emplace_back(options.desktop == Desktop::kWayland ? "SDL_VIDEODRIVER=wayland" : "SDL_VIDEODRIVER=x11");
+  }
   environment.insert(environment.end(), options.environment.begin(), options.environment.end());
   game_ = std::make_unique<ChildProcess>(argv, environment, LogPath());
 }

@@ -13,18 +13,25 @@
 #include "tests/e2e/ChildProcess.h"
 #include "tests/e2e/ExpectedScreen.h"
 #include "tests/e2e/ScreenGeometry.h"
+#include "tests/e2e/WestonSession.h"
 #include "tests/e2e/XvfbSession.h"
 
 // "Suite.Test" of the running test: names the logs and screenshots it leaves behind.
 std::string CurrentTestStem();
 
+// The desktop the game's window goes to: the X server itself, or weston on it, the game being a
+// native Wayland client or an X client of weston's XWayland.
+enum class Desktop { kX, kWayland, kXWayland };
+
 // How the game is started: on what screen, under a window manager or none, through what launcher
-// (say nsenter into another network namespace), with what variables added to its environment.
+// (say nsenter into another network namespace), with what variables added to its environment,
+// on what desktop.
 struct GameOptions {
   ScreenSize screen;
   bool windowManager = false;
   std::vector<std::string> launcher;
   std::vector<std::string> environment;
+  Desktop desktop = Desktop::kX;
 };
 
 class GameOnDisplay {
@@ -45,6 +52,8 @@ class GameOnDisplay {
   XwdImage ReadWholeScreen() const { return session_->ReadScreen(); }
   const ScreenGeometry& Geometry() const { return geometry_; }
   XvfbSession& Session() { return *session_; }
+  // ":N" of the X server an X client of the game's desktop talks to: the Xvfb, or weston's XWayland.
+  std::string DesktopXDisplay() const { return weston_ ? weston_->XDisplay() : session_->Display(); }
   void Xdotool(const std::vector<std::string>& args) const { session_->Xdotool(args); }
   // Moves the pointer to the screen point showing picture point (x, y).
   void MoveTo(int x, int y) const;
@@ -77,8 +86,9 @@ class GameOnDisplay {
 
   std::string stem_;
   ScreenGeometry geometry_;
-  // The game is declared after its server, so it is stopped first.
+  // The game is declared after its server and desktop, so it is stopped first.
   std::unique_ptr<XvfbSession> session_;
+  std::unique_ptr<WestonSession> weston_;
   std::unique_ptr<ChildProcess> game_;
   // When the last click ended.
   mutable std::optional<std::chrono::steady_clock::time_point> lastClick_;

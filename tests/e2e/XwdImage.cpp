@@ -59,9 +59,12 @@ XwdImage XwdImage::Parse(const std::vector<unsigned char>& bytes) {
                       header[kBlueMask] == 0x001F;
   const bool rgb888 = header[kBitsPerPixel] == 32 && header[kRedMask] == 0xFF0000 &&
                       header[kGreenMask] == 0x00FF00 && header[kBlueMask] == 0x0000FF;
+  const bool rgb101010 = header[kBitsPerPixel] == 32 && header[kRedMask] == 0x3FF00000 &&
+                         header[kGreenMask] == 0x000FFC00 && header[kBlueMask] == 0x000003FF;
   if (header[kFileVersion] != kXwdVersion || header[kPixmapFormat] != kZPixmap ||
-      (header[kVisualClass] != kTrueColor && header[kVisualClass] != kDirectColor) || (!rgb565 && !rgb888)) {
-    throw std::runtime_error("XWD file is not a 16-bit RGB565 or 24-bit ZPixmap: version " +
+      (header[kVisualClass] != kTrueColor && header[kVisualClass] != kDirectColor) ||
+      (!rgb565 && !rgb888 && !rgb101010)) {
+    throw std::runtime_error("XWD file is not a 16-bit RGB565, 24-bit or 30-bit ZPixmap: version " +
                              std::to_string(header[kFileVersion]) + ", format " +
                              std::to_string(header[kPixmapFormat]) + ", visual class " +
                              std::to_string(header[kVisualClass]) + ", " +
@@ -88,6 +91,7 @@ XwdImage XwdImage::Parse(const std::vector<unsigned char>& bytes) {
         value |= static_cast<std::uint32_t>(bytes[at + i]) << 8 * (bigEndian ? pixelBytes - 1 - i : i);
       }
       if (rgb888) value = ((value >> 19) & 0x1F) << 11 | ((value >> 10) & 0x3F) << 5 | ((value >> 3) & 0x1F);
+      if (rgb101010) value = ((value >> 25) & 0x1F) << 11 | ((value >> 14) & 0x3F) << 5 | ((value >> 5) & 0x1F);
       image.pixels_.push_back(static_cast<std::uint16_t>(value));
     }
   }

@@ -1,7 +1,7 @@
 #pragma once
-// The X server's screen as Xvfb keeps it in its -fbdir file: an XWD dump of a 16-bit RGB565 or a
-// 24-bit screen, read as RGB565 values (24-bit colours keep their top 5, 6 and 5 bits, which is the
-// 565 value the game drew whichever way it was widened).
+// The X server's screen as Xvfb keeps it in its -fbdir file: an XWD dump of a 16-bit RGB565, a
+// 24-bit or a 30-bit screen, read as RGB565 values (wider colours keep their top 5, 6 and 5 bits,
+// which is the 565 value the game drew whichever way it was widened).
 
 #include <cstdint>
 #include <string>
@@ -9,9 +9,9 @@
 
 class XwdImage {
  public:
-  // Parses an XWD dump of a 16-bit RGB565 or a 24-bit (32 bits per pixel) TrueColor screen; throws
-  // std::runtime_error on anything else, so a wrongly started server fails loudly instead of
-  // comparing garbage.
+  // Parses an XWD dump of a 16-bit RGB565, or a 24-bit or 30-bit (32 bits per pixel) TrueColor
+  // screen; throws std::runtime_error on anything else, so a wrongly started server fails loudly
+  // instead of comparing garbage.
   static XwdImage Parse(const std::vector<unsigned char>& bytes);
   // An image of these RGB565 pixels, row after row.
   static XwdImage FromPixels(int width, int height, std::vector<std::uint16_t> pixels);

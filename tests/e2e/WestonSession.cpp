@@ -1,0 +1,81 @@
+#include "tests/e2e/WestonSession.h"
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+constexpr const char* kSocketName = "broadside-wayland";
+constexpr std::chrono::seconds kStartTimeout{20};
+constexpr std::chrono::milliseconds kPollPeriod{20};
+
+std::string ReadWhole(const std::string& path) {
+  std::ifstream file(path);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// A black desktop without a panel, as Xvfb's screen is without the game, and nothing animated,
+// so that every pixel on the screen is the game's once its window shows.
+constexpr const char* kSettings =
+    "[shell]\n"
+    "background-color=0xff000000\n"
+    "panel-position=none\n"
+    "locking=false\n"
+    "animation=none\n"
+    "close-animation=none\n"
+    "startup-animation=none\n"
+    "focus-animation=none\n"
+    "[input-method]\n"
+    "path=\n";
+
+}  // namespace
+
+WestonSession::WestonSession(const XvfbSession& server)
+    : server_(server), logPath_(server.Directory() + "/weston.log") {
+  // Wayland clients refuse a runtime folder that others may read.
+  chmod(runtime_.Path().c_str(), 0700);
+  const std::string settingsPath = server_.Directory() + "/weston.ini";
+  std::ofstream(settingsPath) << kSettings;
+  const ScreenSize& screen = server_.Screen();
+  weston_ = std::make_unique<ChildProcess>(
+      std::vector<std::string>{"weston", "--config=" + settingsPath, "--backend=x11-backend.so", "--use-pixman",
+                               "--width=" + std::to_string(screen.width), "--height=" + std::to_string(screen.height),
+                               "--xwayland", std::string("--socket=") + kSocketName, "--idle-time=0",
+                               "--log=" + logPath_},
+      std::vector<std::string>{"DISPLAY=" + server_.Display(), "XDG_RUNTIME_DIR=" + runtime_.Path().string(),
+                               "WAYLAND_DISPLAY=", "HOME=" + server_.Directory()},
+      server_.Directory() + "/weston.out");
+  const std::regex listening("xserver listening on display (:[0-9]+)");
+  const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
+  while (true) {
+    std::smatch found;
+    const std::string log = ReadWhole(logPath_);
+    if (std::regex_search(log, found, listening) && std::filesystem::exists(runtime_.Path() / kSocketName)) {
+      xDisplay_ = found[1];
+      break;
+    }
+    if (weston_->WaitForExit(std::chrono::milliseconds{0}) || std::chrono::steady_clock::now() >= deadline) {
+      throw std::runtime_error("weston did not start:\n" + log + ReadWhole(server_.Directory() + "/weston.out"));
+    }
+    std::this_thread::sleep_for(kPollPeriod);
+  }
+  AlignPointer();
+}
+
+std::vector<std::string> WestonSession::ClientEnvironment() const {
+  return {std::string("WAYLAND_DISPLAY=") + kSocketName, "XDG_RUNTIME_DIR=" + runtime_.Path().string(),
+          "DISPLAY=" + xDisplay_};
+}
+
+void WestonSession::AlignPointer() const {
+  const ScreenSize& screen = server_.Screen();
+  server_.Xdotool({"mousemove", std::to_string(screen.width - 1), std::to_string(screen.height - 1), "sleep", "0.05",
+                   "mousemove", "0", "0", "sleep", "0.05"});
+}
