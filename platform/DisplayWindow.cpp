@@ -11,6 +11,7 @@
 #include "platform/PresenterChoice.h"
 #include "platform/SoftwarePresenter.h"
 #include "platform/VideoDriverChoice.h"
+#include "platform/XImagePresenter.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ std::unique_ptr<Presenter> GpuUnlessSoftware(SDL_Window* window, bool forced, st
   return gpu;
 }
 
-// The renderer's presenter on a new OpenGL window, for a window whose surface SDL cannot make
-// (an X screen of 30 bits, whose format SDL cannot name): slower without a GPU, but a picture.
+// The renderer's presenter on a new OpenGL window, for a window that has neither a surface nor an X
+// image the scaler can write: slower without a GPU, but a picture.
 WindowPtr OpenWithRenderer(std::unique_ptr<Presenter>& presenter, std::string& why) {
   WindowPtr window = OpenFullScreenWindow(SDL_WINDOW_OPENGL);
   std::string failure = SDL_GetError();
@@ -68,7 +69,8 @@ WindowPtr OpenWithRenderer(std::unique_ptr<Presenter>& presenter, std::string& w
 }
 
 // The window with the presenter for it: the GPU's where there is one worth having, otherwise the
-// window's own surface, otherwise SDL's renderer. No window: the reason is on stderr.
+// window's own surface, otherwise an X image of the window's pixels, otherwise SDL's renderer. No
+// window: the reason is on stderr.
 WindowPtr OpenWithPresenter(std::unique_ptr<Presenter>& presenter) {
   std::string complaint;
   const std::optional<PresenterKind> forced = ForcedPresenter(std::getenv(kPresenterVariable), complaint);
@@ -96,8 +98,13 @@ WindowPtr OpenWithPresenter(std::unique_ptr<Presenter>& presenter) {
     } else {
       why += (why.empty() ? "" : "; ") + std::string("the window has no surface: ") + SDL_GetError();
       software.reset();
-      window.reset();
-      window = OpenWithRenderer(presenter, why);
+      std::string failure;
+      presenter = XImagePresenter::Open(window.get(), failure);
+      if (!presenter) {
+        why += "; " + failure;
+        window.reset();
+        window = OpenWithRenderer(presenter, why);
+      }
       if (!window) {
         std::cerr << "Display cannot start: " << why << '\n';
         return nullptr;

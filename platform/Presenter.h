@@ -1,6 +1,7 @@
 #pragma once
-// How a finished picture reaches the window: one of two presenters, chosen once at start-up. Each
-// frame presented makes exactly one present call to SDL, so frames can be counted from outside.
+// How a finished picture reaches the window: one of the presenters, chosen once at start-up. Each
+// frame presented makes exactly one present call to SDL, so frames can be counted from outside;
+// the X image presenter alone, for windows SDL has no surface for, puts its pixels through Xlib.
 
 #include <string>
 

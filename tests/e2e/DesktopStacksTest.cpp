@@ -126,12 +126,15 @@ INSTANTIATE_TEST_SUITE_P(Managers, FullScreenTest,
                                            Manager{"Openbox", Desktop::kX, true}),
                          [](const ::testing::TestParamInfo<Manager>& info) { return std::string(info.param.name); });
 
-TEST(DeepColourTest, MenuIsExactOnAThirtyBitScreen) {
+TEST(DeepColourTest, MenuAndBattleAreExactOnAThirtyBitScreen) {
   Artwork artwork(BROADSIDE_ASSETS_DIR);
   GameOnDisplay game(CurrentTestStem(), GameOptions{ScreenSize{1920, 1080, 30}, false, {}, {}, Desktop::kX});
   ASSERT_TRUE(game.WaitForWindow());
-  EXPECT_TRUE(MenuShown(game, artwork));
-  EXPECT_NE(game.Output().find("Presenting: "), std::string::npos) << game.Output();
+  ASSERT_TRUE(MenuShown(game, artwork));
+  // Frames change only in part from here on: what changed must reach the screen as well.
+  game.ClickAt(550, 270);
+  EXPECT_TRUE(game.WaitForScreen("the battle screen after a click on KnN", ExpectedBattleStart(artwork), 10s));
+  EXPECT_NE(game.Output().find("Presenting: software"), std::string::npos) << game.Output();
 }
 
 TEST(NoDisplayTest, TheGameSaysSoAndEndsWithStatusOne) {
