@@ -1,5 +1,6 @@
 #include "platform/DisplayWindow.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -115,6 +116,15 @@ WindowPtr OpenWithPresenter(std::unique_ptr<Presenter>& presenter) {
   return window;
 }
 
+// Wayland has no pointer warps. XWayland stands in for one while the pointer is hidden by locking
+// the pointer and moving it by relative motion from then on, so that every later click lands off
+// by the distance warped, whenever the warp found the pointer over the window.
+bool PointerWarps(SDL_Window* window) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* display = SDL_GetDisplayName(std::max(SDL_GetWindowDisplayIndex(window), 0));
+  return driver != nullptr && std::strcmp(driver, "wayland") != 0 && !XWaylandOutput(display != nullptr ? display : "");
+}
+
 FramePacer::Clock::duration RefreshPeriod(SDL_Window* window) {
   SDL_DisplayMode mode;
   const int display = SDL_GetWindowDisplayIndex(window);
@@ -145,7 +155,8 @@ std::unique_ptr<DisplayWindow> DisplayWindow::Open() {
   if (std::strcmp(driver, "x11") == 0 || HeadlessDriver(driver)) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   // Wayland cannot warp the pointer. SDL's stand-in for it, relative motion while the pointer is
-  // hidden, applies every motion twice; the pointer stays where the player left it instead.
+  // hidden, applies every motion twice; the pointer stays where the player left it instead (the
+  // game warps nothing there, but SDL would still lock the pointer for one).
   SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_EMULATE_MOUSE_WARP, "0");
   std::unique_ptr<Presenter> presenter;
   WindowPtr window = OpenWithPresenter(presenter);
@@ -160,6 +171,7 @@ DisplayWindow::DisplayWindow(WindowPtr window, std::unique_ptr<Presenter> presen
     : window_(std::move(window)),
       presenter_(std::move(presenter)),
       paced_(!HeadlessVideoDriver()),
+      warps_(PointerWarps(window_.get())),
       pacer_(RefreshPeriod(window_.get()), presenter_->WaitsForVerticalBlank(), FramePacer::Clock::now()) {}
 
 bool DisplayWindow::Minimised() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0; }
@@ -209,6 +221,7 @@ void DisplayWindow::KeepFullScreen() {
 ScreenPoint DisplayWindow::PictureAt(WindowPoint at) const { return WindowToPicture(PictureIn(window_.get()), at); }
 
 void DisplayWindow::WarpPointer(ScreenPoint p) const {
+  if (!warps_) return;
   const WindowPoint at = PictureToWindow(PictureIn(window_.get()), p);
   SDL_WarpMouseInWindow(window_.get(), at.x, at.y);
 }

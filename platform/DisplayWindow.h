@@ -30,7 +30,8 @@ class DisplayWindow {
   void Uncovered(bool framesComing);
   // The picture pixel under a window position, clamped to the picture.
   ScreenPoint PictureAt(WindowPoint at) const;
-  // Moves the system pointer to a picture point, mapped through the window's scale.
+  // Moves the system pointer to a picture point, mapped through the window's scale, where the
+  // system lets a program move it: not under a Wayland compositor, natively or through XWayland.
   void WarpPointer(ScreenPoint p) const;
   void TakeFocus() const;
 
@@ -41,6 +42,7 @@ class DisplayWindow {
   WindowPtr window_;
   std::unique_ptr<Presenter> presenter_;
   bool paced_;
+  bool warps_;
   FramePacer pacer_;
   // A manager that will not show the window full screen is asked a few times, not without end.
   static constexpr int kFullScreenRequests = 5;

@@ -35,3 +35,5 @@ std::string NoDisplayMessage(const char* display, const char* waylandDisplay) {
   return "no display: " + Described("DISPLAY", display) + " and " + Described("WAYLAND_DISPLAY", waylandDisplay) +
          "; start the game on a desktop (" + kVideoDriverVariable + "=offscreen runs it unseen)";
 }
+
+bool XWaylandOutput(std::string_view displayName) { return displayName.starts_with("XWAYLAND"); }

@@ -17,3 +17,7 @@ bool DriverAskedFor(const char* variable, std::string_view driver);
 // The start-up complaint when SDL found no real display and fell back to a headless driver,
 // naming what DISPLAY and WAYLAND_DISPLAY hold (nullptr when unset).
 std::string NoDisplayMessage(const char* display, const char* waylandDisplay);
+
+// Whether SDL's name for a display is one of XWayland's outputs ("XWAYLAND0" and on), which tells
+// an X client that a Wayland compositor holds the real pointer.
+bool XWaylandOutput(std::string_view displayName);

@@ -35,7 +35,8 @@ struct Stack {
 void PrintTo(const Stack& stack, std::ostream* out) { *out << stack.name; }
 
 GameOptions OptionsFor(const Stack& stack) {
-  GameOptions options{kDesktopScreen, false, {}, {}, stack.desktop};
+  // Mesa's llvmpipe, forced, would take every core from the tests running beside this one.
+  GameOptions options{kDesktopScreen, false, {}, {"LP_NUM_THREADS=0"}, stack.desktop};
   if (*stack.presenter != '\0') options.environment.push_back(std::string("BROADSIDE_PRESENTER=") + stack.presenter);
   return options;
 }

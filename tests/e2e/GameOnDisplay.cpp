@@ -49,7 +49,9 @@ GameOnDisplay::GameOnDisplay(std::string stem, GameOptions options)
 }
 
 bool GameOnDisplay::WaitForWindow() {
-  return WaitForScreen("the game's window on the screen", NotBlack, kWindowTimeout);
+  const bool shown = WaitForScreen("the game's window on the screen", NotBlack, kWindowTimeout);
+  if (shown && weston_) weston_->AlignPointer();
+  return shown;
 }
 
 void GameOnDisplay::KillGame() {

@@ -43,7 +43,8 @@ class GameOnDisplay {
   // screenshots.
   explicit GameOnDisplay(std::string stem, GameOptions options = {});
 
-  // Waits until the game's window shows; records a failure when it does not.
+  // Waits until the game's window shows, then on weston lines its pointer up with the Xvfb's;
+  // records a failure when it does not show.
   bool WaitForWindow();
 
   // The 800 by 600 picture as the screen shows it (on a bigger screen, read in the middle of the

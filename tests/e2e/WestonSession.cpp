@@ -66,7 +66,6 @@ WestonSession::WestonSession(const XvfbSession& server)
     }
     std::this_thread::sleep_for(kPollPeriod);
   }
-  AlignPointer();
 }
 
 std::vector<std::string> WestonSession::ClientEnvironment() const {

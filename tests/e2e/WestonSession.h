@@ -27,11 +27,12 @@ class WestonSession {
   const std::string& XDisplay() const { return xDisplay_; }
   const std::string& LogPath() const { return logPath_; }
 
- private:
   // Weston moves its pointer by the Xvfb pointer's motions, not to its positions: from the screen's
-  // far corner to its origin, both pointers stop at (0, 0) and agree from then on.
+  // far corner to its origin, both pointers stop at (0, 0) and agree from then on. Motions reach
+  // weston only once its output shows on the Xvfb: call it then.
   void AlignPointer() const;
 
+ private:
   const XvfbSession& server_;
   // Declared before weston, so that it goes after weston has stopped.
   TempDirectory runtime_;

@@ -46,4 +46,12 @@ TEST(VideoDriverChoice, TheNoDisplayMessageNamesBothVariables) {
             std::string::npos);
 }
 
+TEST(VideoDriverChoice, XWaylandIsKnownByTheNamesOfItsOutputs) {
+  EXPECT_TRUE(XWaylandOutput("XWAYLAND0 22\""));
+  EXPECT_TRUE(XWaylandOutput("XWAYLAND1"));
+  EXPECT_FALSE(XWaylandOutput("screen"));
+  EXPECT_FALSE(XWaylandOutput("DELL U2720Q 27\""));
+  EXPECT_FALSE(XWaylandOutput(""));
+}
+
 }  // namespace
