@@ -114,9 +114,8 @@ TEST_P(FullScreenTest, AWindowTakenOutOfFullScreenGoesBackToIt) {
   ASSERT_TRUE(game.WaitForWindow());
   ASSERT_TRUE(MenuShown(game, artwork_));
   const std::string log = game.Session().Directory() + "/wmctrl.log";
-  ASSERT_EQ(RunToEnd({"sh", "-c", "wmctrl -i -r \"$(xdotool search --name Broadside | head -n 1)\" -b remove,fullscreen"},
-                     {"DISPLAY=" + game.DesktopXDisplay()}, log, 10s),
-            0);
+  const std::string leave = "wmctrl -i -r \"$(xdotool search --name Broadside | head -n 1)\" -b remove,fullscreen";
+  ASSERT_EQ(RunToEnd({"sh", "-c", leave}, {"DISPLAY=" + game.DesktopXDisplay()}, log, 10s), 0);
   // Time for the manager to shrink the window, or the game's request to come first.
   std::this_thread::sleep_for(500ms);
   EXPECT_TRUE(game.WaitForScreen("the menu full screen again", ExpectedMenu(artwork_), 10s));
