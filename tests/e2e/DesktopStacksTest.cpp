@@ -41,14 +41,19 @@ GameOptions OptionsFor(const Stack& stack) {
   return options;
 }
 
-// Clicks `at` until the screen shows `expected`, then checks it once more, recording a failure
-// when it does not: a click may find the window not yet full screen, or the game not taking it.
+// Clicks `at` until the screen shows `expected`, waiting after each click for it to show before
+// clicking again (the same point may be a button of the screen it brings); records a failure when
+// it never shows. A click may find the game not taking it yet.
 bool ClickUntilShown(GameOnDisplay& game, ScreenPosition at, const std::string& what, const ExpectedScreen& expected) {
   const auto deadline = std::chrono::steady_clock::now() + 30s;
-  do {
+  while (std::chrono::steady_clock::now() < deadline) {
     game.ClickAt(at.x, at.y);
-    std::this_thread::sleep_for(300ms);
-  } while (!expected.Matches(game.ReadScreen()) && std::chrono::steady_clock::now() < deadline);
+    const auto given = std::chrono::steady_clock::now() + 5s;
+    while (std::chrono::steady_clock::now() < given) {
+      if (expected.Matches(game.ReadScreen())) return true;
+      std::this_thread::sleep_for(50ms);
+    }
+  }
   return game.WaitForScreen(what, expected, 1s);
 }
 
