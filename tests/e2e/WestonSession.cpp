@@ -13,10 +13,10 @@
 namespace {
 
 constexpr const char* kSocketName = "broadside-wayland";
-constexpr std::chrono::seconds kStartTimeout{20};
-constexpr std::chrono::milliseconds kPollPeriod{20};
+constexpr std::chrono::seconds kWestonStartTimeout{20};
+constexpr std::chrono::milliseconds kLogPollPeriod{20};
 
-std::string ReadWhole(const std::string& path) {
+std::string ReadWestonFile(const std::string& path) {
   std::ifstream file(path);
   return {std::istreambuf_iterator<char>(file), {}};
 }
@@ -53,18 +53,18 @@ WestonSession::WestonSession(const XvfbSession& server)
                                "WAYLAND_DISPLAY=", "HOME=" + server_.Directory()},
       server_.Directory() + "/weston.out");
   const std::regex listening("xserver listening on display (:[0-9]+)");
-  const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
+  const auto deadline = std::chrono::steady_clock::now() + kWestonStartTimeout;
   while (true) {
     std::smatch found;
-    const std::string log = ReadWhole(logPath_);
+    const std::string log = ReadWestonFile(logPath_);
     if (std::regex_search(log, found, listening) && std::filesystem::exists(runtime_.Path() / kSocketName)) {
       xDisplay_ = found[1];
       break;
     }
     if (weston_->WaitForExit(std::chrono::milliseconds{0}) || std::chrono::steady_clock::now() >= deadline) {
-      throw std::runtime_error("weston did not start:\n" + log + ReadWhole(server_.Directory() + "/weston.out"));
+      throw std::runtime_error("weston did not start:\n" + log + ReadWestonFile(server_.Directory() + "/weston.out"));
     }
-    std::this_thread::sleep_for(kPollPeriod);
+    std::this_thread::sleep_for(kLogPollPeriod);
   }
 }
 
