@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <stdexcept>
 #include <thread>
 
@@ -19,6 +18,17 @@ constexpr std::chrono::milliseconds kLogPollPeriod{20};
 std::string ReadWestonFile(const std::string& path) {
   std::ifstream file(path);
   return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// ":N" from the log's line "xserver listening on display :N", "" before weston has written it.
+std::string XWaylandDisplay(const std::string& log) {
+  const std::string line = "xserver listening on display :";
+  const std::size_t at = log.find(line);
+  if (at == std::string::npos) return "";
+  const std::size_t digits = at + line.size();
+  const std::size_t end = log.find_first_not_of("0123456789", digits);
+  if (end == digits || end == std::string::npos) return "";
+  return ":" + log.substr(digits, end - digits);
 }
 
 // A black desktop without a panel, as Xvfb's screen is without the game, and nothing animated,
@@ -52,13 +62,12 @@ WestonSession::WestonSession(const XvfbSession& server)
       std::vector<std::string>{"DISPLAY=" + server_.Display(), "XDG_RUNTIME_DIR=" + runtime_.Path().string(),
                                "WAYLAND_DISPLAY=", "HOME=" + server_.Directory()},
       server_.Directory() + "/weston.out");
-  const std::regex listening("xserver listening on display (:[0-9]+)");
   const auto deadline = std::chrono::steady_clock::now() + kWestonStartTimeout;
   while (true) {
-    std::smatch found;
     const std::string log = ReadWestonFile(logPath_);
-    if (std::regex_search(log, found, listening) && std::filesystem::exists(runtime_.Path() / kSocketName)) {
-      xDisplay_ = found[1];
+    const std::string display = XWaylandDisplay(log);
+    if (!display.empty() && std::filesystem::exists(runtime_.Path() / kSocketName)) {
+      xDisplay_ = display;
       break;
     }
     if (weston_->WaitForExit(std::chrono::milliseconds{0}) || std::chrono::steady_clock::now() >= deadline) {
