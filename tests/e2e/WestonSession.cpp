@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -25,10 +26,12 @@ std::string XWaylandDisplay(const std::string& log) {
   const std::string line = "xserver listening on display :";
   const std::size_t at = log.find(line);
   if (at == std::string::npos) return "";
-  const std::size_t digits = at + line.size();
-  const std::size_t end = log.find_first_not_of("0123456789", digits);
-  if (end == digits || end == std::string::npos) return "";
-  return ":" + log.substr(digits, end - digits);
+  const auto digits = log.begin() + static_cast<std::ptrdiff_t>(at + line.size());
+  const auto end = std::find_if(digits, log.end(), [](char c) { return c < '0' || c > '9'; });
+  if (end == digits || end == log.end()) return "";
+  std::string display(1, ':');
+  display.append(digits, end);
+  return display;
 }
 
 // A black desktop without a panel, as Xvfb's screen is without the game, and nothing animated,
