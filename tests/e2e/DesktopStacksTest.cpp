@@ -40,7 +40,9 @@ GameOptions OptionsFor(const Stack& stack) {
 #ifdef BROADSIDE_SANITIZED
   // The system's Wayland client side (Mesa's EGL, the modules it loads and unloads again) leaks at
   // exit where no suppression can name it; memory errors are still caught.
-  if (stack.desktop == Desktop::kWayland) options.environment.emplace_back("ASAN_OPTIONS=detect_leaks=0:halt_on_error=1");
+  if (stack.desktop == Desktop::kWayland) {
+    options.environment.emplace_back("ASAN_OPTIONS=detect_leaks=0:halt_on_error=1");
+  }
 #endif
   if (*stack.presenter != '\0') options.environment.push_back(std::string("BROADSIDE_PRESENTER=") + stack.presenter);
   return options;
