@@ -1,6 +1,7 @@
 #include "app/Form1.h"
 
 #include "app/Screens.h"
+#include "assets/AssetNames.h"
 #include "assets/AssetCatalogue.h"
 #include "opponents/ComputerGunner.h"
 
@@ -81,7 +82,7 @@ void TForm1::CiclTimer(int) {
   if (!State.InMenu) DrawBattleScreen(State, DXImageList1, surface, inputs);
   if (!State.AskingAddress) {
     const ScreenPoint p = Application.GetCursorPos();
-    DXImageList1.Items.Find("Cursor").Draw(surface, p.x + 25, p.y - 5, 0);
+    DXImageList1.Items.Find(picture::Cursor).Draw(surface, p.x + 25, p.y - 5, 0);
   }
   DXDraw1.Flip();
 }
@@ -93,6 +94,6 @@ void TForm1::ServerSocket1ClientDisconnect() { Link.ServerSocket1ClientDisconnec
 void TForm1::ClientSocket1Connect() { Link.ClientSocket1Connect(); }
 void TForm1::ClientSocket1Disconnect() { Link.ClientSocket1Disconnect(); }
 
-void TForm1::PlayWave(const std::string& name) { DXWaveList1.Items.Play(name); }
+void TForm1::PlayWave(SoundName name) { DXWaveList1.Items.Play(name); }
 void TForm1::StopGunner() { VistrXY.Enabled = false; }
 void TForm1::SendToPeer(const std::string& text) { Link.SendToPeer(text); }

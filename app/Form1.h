@@ -55,7 +55,7 @@ class TForm1 final : public BattleEffects {
   void ClientSocket1Disconnect();
 
   // Battle effects: the shot's sounds, the gunner's timer and the peer.
-  void PlayWave(const std::string& name) override;
+  void PlayWave(SoundName name) override;
   void StopGunner() override;
   void SendToPeer(const std::string& text) override;
 

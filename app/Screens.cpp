@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "assets/AssetNames.h"
 #include "battle/BoardGeometry.h"
 #include "ui/BoardRenderer.h"
 
@@ -13,7 +14,7 @@ constexpr Point kStatusLine{150, 570};
 constexpr std::array<Point, 4> kCounterLines{Point{640, 66}, Point{640, 91}, Point{640, 117}, Point{640, 144}};
 constexpr Point kTable{200, 150};
 
-void Draw(const TDXImageList& images, TDirectDrawSurface& surface, const std::string& name, Point at) {
+void Draw(const TDXImageList& images, TDirectDrawSurface& surface, PictureName name, Point at) {
   images.Items.Find(name).Draw(surface, at.x, at.y, 0);
 }
 
@@ -48,25 +49,25 @@ std::array<int, 4> ShipsAfloat(const Tmap& board) {
 
 void DrawMenuScreen(const GameState& s, const TDXImageList& images, TDirectDrawSurface& surface,
                     const ScreenInputs& in) {
-  Draw(images, surface, "BackG", {0, 0});
-  if (!in.clientActive) Draw(images, surface, "KnN", s.KnNPos);
-  Draw(images, surface, "KnE", s.KnEPos);
+  Draw(images, surface, picture::BackG, {0, 0});
+  if (!in.clientActive) Draw(images, surface, picture::KnN, s.KnNPos);
+  Draw(images, surface, picture::KnE, s.KnEPos);
   if (!in.serverActive && !in.clientActive) {
-    Draw(images, surface, "KnCNG", s.KnCNGPos);
-    Draw(images, surface, "KnJNG", s.KnJNGPos);
+    Draw(images, surface, picture::KnCNG, s.KnCNGPos);
+    Draw(images, surface, picture::KnJNG, s.KnJNGPos);
   }
   WriteTextBlock(s, surface, in, nullptr);
 }
 
 void DrawBattleScreen(GameState& s, const TDXImageList& images, TDirectDrawSurface& surface, const ScreenInputs& in) {
-  Draw(images, surface, "Pesok", {0, 0});
-  Draw(images, surface, "Add", {0, 0});
+  Draw(images, surface, picture::Pesok, {0, 0});
+  Draw(images, surface, picture::Add, {0, 0});
   DrawBoard(s, images, surface, *s.OwnMap, kOwnBoardOrigin.x, kOwnBoardOrigin.y, kShowShips);
   DrawBoard(s, images, surface, *s.EnemyMap, kEnemyBoardOrigin.x, kEnemyBoardOrigin.y, kHideShips);
   const auto counters = ShipsAfloat(*s.EnemyMap);
   WriteTextBlock(s, surface, in, &counters);
-  Draw(images, surface, "KnMenu", s.KnMenuPos);
-  if (s.BattleState == kBattleLost) Draw(images, surface, "TableLose", kTable);
-  if (s.BattleState == kBattleWon) Draw(images, surface, "TableWin", kTable);
-  if (s.BattleOver()) Draw(images, surface, "KnOK", s.KnOKPos);
+  Draw(images, surface, picture::KnMenu, s.KnMenuPos);
+  if (s.BattleState == kBattleLost) Draw(images, surface, picture::TableLose, kTable);
+  if (s.BattleState == kBattleWon) Draw(images, surface, picture::TableWin, kTable);
+  if (s.BattleOver()) Draw(images, surface, picture::KnOK, s.KnOKPos);
 }

@@ -3,10 +3,12 @@
 
 #include <string>
 
+#include "assets/AssetNames.h"
+
 class BattleEffects {
  public:
   // Starts a named sound without waiting for it.
-  virtual void PlayWave(const std::string& name) = 0;
+  virtual void PlayWave(SoundName name) = 0;
   // Disables the computer gunner's timer.
   virtual void StopGunner() = 0;
   // Sends text to the peer on this copy's connection (nothing when there is none).

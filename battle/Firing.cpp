@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "assets/AssetNames.h"
 #include "support/ScopeExit.h"
 
 namespace {
@@ -23,13 +24,13 @@ void Resolve(GameState& s, Tmap& board, int x, int y, int x0, int y0, BattleEffe
       s.ShotResult = kShotRepeated;
       return;
     }
-    fx.PlayWave("Bulk");
+    fx.PlayWave(sound::Bulk);
     code = kCellShot;
     if (Tship* ship = ShipAt(board, *cell)) {
       code = kCellHit;
       ship->Hits += 1;
       s.ShotResult = ship->Orientation == kHorizontal ? kShotHitHorizontal : kShotHitVertical;
-      fx.PlayWave("Boom");
+      fx.PlayWave(sound::Boom);
       if (ship->Hits == ship->Size) {
         ForEachBoxCell(*ship, [&](int c, int r, bool own) {
           if (!own) board.Cells[c][r] = kCellShot;

@@ -23,7 +23,7 @@ struct Discard : std::streambuf {
 };
 
 struct QuietEffects : BattleEffects {
-  void PlayWave(const std::string&) override {}
+  void PlayWave(SoundName) override {}
   void StopGunner() override {}
   void SendToPeer(const std::string&) override {}
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Drawing one board: its sea, animated ship parts, hit parts and marks, and the fleet panel.
 
+#include "assets/AssetNames.h"
 #include "battle/GameState.h"
 #include "battle/Tmap.h"
 #include "platform/Surface.h"
@@ -17,5 +18,5 @@ void DrawBoard(GameState& s, const TDXImageList& images, TDirectDrawSurface& sur
                double y0, double side);
 
 // The intact-ship and hit-ship picture names for an animation phase of 1 to 60.
-const std::string& ShipFrame(int phase);
-const std::string& WreckFrame(int phase);
+PictureName ShipFrame(int phase);
+PictureName WreckFrame(int phase);

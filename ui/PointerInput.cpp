@@ -1,5 +1,6 @@
 #include "ui/PointerInput.h"
 
+#include "assets/AssetNames.h"
 #include "battle/BoardCreation.h"
 #include "battle/BoardGeometry.h"
 #include "battle/Firing.h"
@@ -9,17 +10,17 @@
 
 namespace {
 
-bool OverMenu(PointerTargets& t, const char* name, Point button) {
-  return OverMenuButton(t.app.GetCursorPos(), button, t.images.Items.Find(name), t.images.Items.Find("Cursor"));
+bool OverMenu(PointerTargets& t, PictureName name, Point button) {
+  return OverMenuButton(t.app.GetCursorPos(), button, t.images.Items.Find(name), t.images.Items.Find(picture::Cursor));
 }
 
-bool OverBattle(PointerTargets& t, const char* name, Point button) {
-  return OverBattleButton(t.app.GetCursorPos(), button, t.images.Items.Find(name), t.images.Items.Find("Cursor"));
+bool OverBattle(PointerTargets& t, PictureName name, Point button) {
+  return OverBattleButton(t.app.GetCursorPos(), button, t.images.Items.Find(name), t.images.Items.Find(picture::Cursor));
 }
 
 void Press(PointerTargets& t, Point& button) {
   PressEffect(button);
-  t.waves.Items.Play("Chik");
+  t.waves.Items.Play(sound::Chik);
 }
 
 bool EitherSocketActive(PointerTargets& t) { return t.server.Active() || t.client.Active(); }
@@ -35,12 +36,12 @@ bool ReleaseInBattle(PointerTargets& t) {
   if (t.gunner.Enabled) return true;
   const int x = t.app.GetCursorPos().x;
   const int y = t.app.GetCursorPos().y;
-  if (s.BattleOver() && OverBattle(t, "KnOK", s.KnOKPos)) {
+  if (s.BattleOver() && OverBattle(t, picture::KnOK, s.KnOKPos)) {
     ReleaseEffect(s.KnOKPos);
     t.link.AbortBattle();
   }
   if (s.BattleOver()) return false;
-  if (OverBattle(t, "KnMenu", s.KnMenuPos)) {
+  if (OverBattle(t, picture::KnMenu, s.KnMenuPos)) {
     ReleaseEffect(s.KnMenuPos);
     t.link.AbortBattle();
   }
@@ -90,25 +91,25 @@ void NewGame(PointerTargets& t) {
 
 void ReleaseInMenu(PointerTargets& t) {
   GameState& s = t.s;
-  if (OverMenu(t, "KnCNG", s.KnCNGPos)) {
+  if (OverMenu(t, picture::KnCNG, s.KnCNGPos)) {
     if (EitherSocketActive(t)) return;
     ReleaseEffect(s.KnCNGPos);
     // Only once listening: a port that cannot be opened leaves new games against the computer.
     t.server.SetActive(true);
     s.NetGame = 1;
   }
-  if (OverMenu(t, "KnJNG", s.KnJNGPos)) {
+  if (OverMenu(t, picture::KnJNG, s.KnJNGPos)) {
     if (EitherSocketActive(t)) return;
     ReleaseEffect(s.KnJNGPos);
     Join(t);
     return;
   }
-  if (OverMenu(t, "KnN", s.KnNPos)) {
+  if (OverMenu(t, picture::KnN, s.KnNPos)) {
     if (t.client.Active()) return;
     ReleaseEffect(s.KnNPos);
     NewGame(t);
   }
-  if (OverMenu(t, "KnE", s.KnEPos)) {
+  if (OverMenu(t, picture::KnE, s.KnEPos)) {
     ReleaseEffect(s.KnEPos);
     t.app.Terminate();
   }
@@ -119,22 +120,22 @@ void ReleaseInMenu(PointerTargets& t) {
 void PointerPressed(PointerTargets& t) {
   GameState& s = t.s;
   if (!s.InMenu) {
-    if (s.BattleOver() && OverBattle(t, "KnOK", s.KnOKPos)) {
+    if (s.BattleOver() && OverBattle(t, picture::KnOK, s.KnOKPos)) {
       Press(t, s.KnOKPos);
-    } else if (!s.BattleOver() && OverBattle(t, "KnMenu", s.KnMenuPos)) {
+    } else if (!s.BattleOver() && OverBattle(t, picture::KnMenu, s.KnMenuPos)) {
       Press(t, s.KnMenuPos);
     }
   }
   if (s.InMenu) {
-    if (OverMenu(t, "KnCNG", s.KnCNGPos)) {
+    if (OverMenu(t, picture::KnCNG, s.KnCNGPos)) {
       if (EitherSocketActive(t)) return;
       Press(t, s.KnCNGPos);
     }
-    if (OverMenu(t, "KnJNG", s.KnJNGPos)) {
+    if (OverMenu(t, picture::KnJNG, s.KnJNGPos)) {
       if (EitherSocketActive(t)) return;
       Press(t, s.KnJNGPos);
     }
-    if (OverMenu(t, "KnN", s.KnNPos)) {
+    if (OverMenu(t, picture::KnN, s.KnNPos)) {
       if (t.client.Active()) return;
       Press(t, s.KnNPos);
       if (s.NetGame != 1) {
@@ -142,7 +143,7 @@ void PointerPressed(PointerTargets& t) {
         DrawSeeds(s);
       }
     }
-    if (OverMenu(t, "KnE", s.KnEPos)) Press(t, s.KnEPos);
+    if (OverMenu(t, picture::KnE, s.KnEPos)) Press(t, s.KnEPos);
   }
 }
 

@@ -167,7 +167,9 @@ TEST_F(FiringTest, NothingIsSentOutsideANetworkGame) {
 
 TEST(FiringSound, AFailedSoundAbandonsTheShotButClearsThePeerMark) {
   struct FailingEffects : RecordingEffects {
-    void PlayWave(const std::string& name) override { throw std::runtime_error("Wave '" + name + "' not found"); }
+    void PlayWave(SoundName name) override {
+      throw std::runtime_error("Wave '" + std::string(name) + "' not found");
+    }
   } fx;
   GameState s;
   s.SeedA = 3;

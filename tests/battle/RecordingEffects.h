@@ -11,7 +11,7 @@ struct RecordingEffects : BattleEffects {
   std::vector<std::string> sent;
   bool gunnerRunning = true;
 
-  void PlayWave(const std::string& name) override { waves.push_back(name); }
+  void PlayWave(SoundName name) override { waves.emplace_back(name); }
   void StopGunner() override { gunnerRunning = false; }
   void SendToPeer(const std::string& text) override { sent.push_back(text); }
 };

@@ -42,7 +42,7 @@ struct CountingLog : std::streambuf {
 // A shot of the peer's makes a sound only on a fresh cell; it must be the peer's turn then.
 struct CheckingEffects : BattleEffects {
   const GameState* s = nullptr;
-  void PlayWave(const std::string&) override {
+  void PlayWave(SoundName) override {
     Require(s->RemoteShot == 1 && s->WaitTurn && !s->InMenu && !s->BattleOver());
   }
   void StopGunner() override {}

@@ -21,7 +21,7 @@ namespace {
 struct GunnerEffects : RecordingEffects {
   GameState* s = nullptr;
   std::vector<Point> shots;
-  void PlayWave(const std::string& name) override {
+  void PlayWave(SoundName name) override {
     if (name == "Bulk") shots.push_back({s->AiX, s->AiY});
     RecordingEffects::PlayWave(name);
   }
