@@ -7,8 +7,6 @@ namespace {
 constexpr std::size_t kShotFieldDigits = 3;
 constexpr std::size_t kSeedDigits = 3;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Whether rest is a proper beginning of text, so more may complete it.
 bool BeginsToSpell(std::string_view rest, std::string_view text) {
   return rest.size() < text.size() && text.starts_with(rest);
@@ -77,7 +75,7 @@ std::optional<PeerMessage> MessageSplitter::Next(std::size_t& at, bool awaitingS
   return std::nullopt;
 }
 
-void MessageSplitter::Take(std::size_t count) {
+void MessageSplitter::Drop(std::size_t count) {
   if (count > 0) {
     pending_.erase(0, count);
     runCut_ = false;

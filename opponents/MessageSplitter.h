@@ -12,6 +12,9 @@
 inline constexpr std::string_view kLeaveText = "disconnect";
 inline constexpr std::string_view kTurnText = "*strelai";
 
+// The seed and the shot's fields are decimal digits, whatever the locale says a digit is.
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 struct PeerMessage {
   enum class Kind : unsigned char {
     Leave,   // "disconnect"
@@ -49,7 +52,7 @@ class MessageSplitter {
   // wait for the run to end.
   std::optional<PeerMessage> Next(std::size_t& at, bool awaitingSeed) const;
   // Drops the first `count` bytes, once they are handled.
-  void Take(std::size_t count);
+  void Drop(std::size_t count);
   void Clear();
   std::string_view Pending() const { return pending_; }
 

@@ -27,7 +27,7 @@ void PeerReceiver::Receive(std::string_view bytes) {
     HandlePeerMessage(s_, *message, awaitingSeed, fx_, report_);
     at = next;
   }
-  in_.Take(at);
+  in_.Drop(at);
 }
 
 std::size_t PeerReceiver::LastBattleStart(std::size_t from) const {
@@ -36,10 +36,9 @@ std::size_t PeerReceiver::LastBattleStart(std::size_t from) const {
   // no other message holds a digit; in a battle, every "disconnect" in the text is a leave, as no
   // other message can hold it.
   const std::string_view text = in_.Pending();
-  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
   std::size_t last = from;
   for (std::size_t at = from;;) {
-    at = static_cast<std::size_t>(std::find_if(text.begin() + at, text.end(), isDigit) - text.begin());
+    at = static_cast<std::size_t>(std::find_if(text.begin() + at, text.end(), IsDigit) - text.begin());
     std::size_t next = at;
     const std::optional<PeerMessage> message = in_.Next(next, true);
     if (!message) return last;

@@ -2,18 +2,16 @@
 
 #include <cstdlib>
 
+#include "platform/LittleEndian.h"
+
 namespace {
 
 // Larger pictures are left to SDL; none of the game's comes near.
 constexpr int kMostSide = 1 << 14;
 
-std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
-  return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
-}
+std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) { return LittleEndian32(b.data() + at); }
 
-std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) {
-  return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
-}
+std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) { return LittleEndian16(b.data() + at); }
 
 }  // namespace
 

@@ -3,17 +3,12 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/LittleEndian.h"
+
 namespace {
 
 constexpr std::uint16_t kFormatPcm = 1;
 constexpr std::uint16_t kFormatExtensible = 0xFFFE;
-
-std::uint32_t Le32(const std::uint8_t* p) {
-  return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-         static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
-
-std::uint16_t Le16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
 
 bool IsTag(const std::uint8_t* p, const char* tag) { return std::memcmp(p, tag, 4) == 0; }
 
@@ -26,19 +21,19 @@ std::optional<WaveFormat> ParseWaveFormat(std::span<const std::uint8_t> wav) {
   std::size_t pos = 12;
   while (wav.size() - pos >= 8) {
     const std::uint8_t* header = wav.data() + pos;
-    const std::uint32_t size = Le32(header + 4);
+    const std::uint32_t size = LittleEndian32(header + 4);
     const std::uint8_t* body = header + 8;
     const std::size_t room = wav.size() - pos - 8;
     if (size > room) return std::nullopt;
     if (IsTag(header, "fmt ")) {
       if (size < 16) return std::nullopt;
-      std::uint16_t tag = Le16(body);
+      std::uint16_t tag = LittleEndian16(body);
       // The extensible header names the real format in the first two bytes of its sub-format.
-      if (tag == kFormatExtensible && size >= 40) tag = Le16(body + 24);
-      const std::uint32_t rate = Le32(body + 4);
-      const int channels = Le16(body + 2);
-      const int bits = Le16(body + 14);
-      blockAlign = Le16(body + 12);
+      if (tag == kFormatExtensible && size >= 40) tag = LittleEndian16(body + 24);
+      const std::uint32_t rate = LittleEndian32(body + 4);
+      const int channels = LittleEndian16(body + 2);
+      const int bits = LittleEndian16(body + 14);
+      blockAlign = LittleEndian16(body + 12);
       if (tag != kFormatPcm || channels == 0 || bits == 0 || bits % 8 != 0 ||
           rate == 0 || rate > static_cast<std::uint32_t>(std::numeric_limits<int>::max()) ||
           blockAlign != channels * bits / 8) {

@@ -34,7 +34,7 @@ std::vector<Split> SplitAll(const std::vector<std::string>& chunks, bool awaitin
       if (m->kind == Kind::Digits) awaitingSeed = false;
       out.push_back({m->kind, std::string(m->text), m->cut});
     }
-    splitter.Take(at);
+    splitter.Drop(at);
     EXPECT_LE(splitter.Pending().size(), MessageSplitter::kMostPending);
   }
   return out;
@@ -136,7 +136,7 @@ TEST(MessageSplitter, ReadingDoesNotTakeUntilTold) {
     EXPECT_EQ(splitter.Next(at, false)->text, "450/300");
     EXPECT_EQ(at, 7u);
   }
-  splitter.Take(7);
+  splitter.Drop(7);
   std::size_t at = 0;
   EXPECT_EQ(splitter.Next(at, false)->text, "*strelai");
 }
