@@ -20,7 +20,6 @@ enum class DialogResult { Open, Ok, Cancel };
 struct DialogRect {
   int x = 0, y = 0, w = 0, h = 0;
   bool Contains(ScreenPoint p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
-  ScreenPoint Centre() const { return {x + w / 2, y + h / 2}; }
 };
 
 class Dialog final : public LoopClient {

@@ -25,7 +25,7 @@ void Press(PointerTargets& t, Point& button) {
 
 bool EitherSocketActive(PointerTargets& t) { return t.server.Active() || t.client.Active(); }
 
-void DrawSeeds(GameState& s) {
+void PickSeeds(GameState& s) {
   s.SeedA = s.Random.RandomBelow(1000);
   s.SeedB = s.SeedA + 1;
 }
@@ -78,7 +78,7 @@ void NewGame(PointerTargets& t) {
   GameState& s = t.s;
   if (t.server.Active()) {
     if (!s.Connected) return;
-    DrawSeeds(s);
+    PickSeeds(s);
     t.link.SendToPeer(std::to_string(s.SeedA));
   }
   StartBattle(s);
@@ -140,7 +140,7 @@ void PointerPressed(PointerTargets& t) {
       Press(t, s.KnNPos);
       if (s.NetGame != 1) {
         s.MapsBuilt = 0;
-        DrawSeeds(s);
+        PickSeeds(s);
       }
     }
     if (OverMenu(t, picture::KnE, s.KnEPos)) Press(t, s.KnEPos);

@@ -29,7 +29,7 @@ GeneratedFile SoundFile(std::string_view name, const Sound& sound) {
 }  // namespace
 
 std::vector<GeneratedFile> GenerateAssets() {
-  TextRenderer font(ArtworkFontPath());
+  TextRasteriser font(ArtworkFontPath());
   std::vector<GeneratedFile> files;
 #define BROADSIDE_PAINT(name, width, height, transparent, red, green, blue, systemMemory, recipe) \
   {                                                                                               \

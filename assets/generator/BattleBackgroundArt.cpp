@@ -38,7 +38,7 @@ void PaintPebbles(Canvas& canvas) {
   }
 }
 
-void PaintBoardFrame(Canvas& canvas, TextRenderer& font, int left) {
+void PaintBoardFrame(Canvas& canvas, TextRasteriser& font, int left) {
   const auto l = static_cast<float>(left);
   const auto t = static_cast<float>(kBoardTop);
   const auto size = static_cast<float>(kBoardSize);
@@ -103,7 +103,7 @@ void PaintRivet(Canvas& canvas, float x, float y) {
 
 }  // namespace
 
-Image MakeSand(TextRenderer& font) {
+Image MakeSand(TextRasteriser& font) {
   Canvas canvas(800, 600);
   for (int y = 0; y < 600; ++y) {
     for (int x = 0; x < 800; ++x) {
@@ -123,7 +123,7 @@ Image MakeSand(TextRenderer& font) {
   return Flatten(canvas);
 }
 
-Image MakeUpperBand(TextRenderer& font) {
+Image MakeUpperBand(TextRasteriser& font) {
   Canvas canvas(800, 238);
   for (int y = 0; y < 224; ++y) {
     for (int x = 0; x < 800; ++x) {

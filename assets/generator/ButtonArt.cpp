@@ -5,7 +5,7 @@
 
 namespace assetgen {
 
-Image MakeButton(TextRenderer& font, PictureSize size, std::string_view label) {
+Image MakeButton(TextRasteriser& font, PictureSize size, std::string_view label) {
   const auto w = static_cast<float>(size.width);
   const auto h = static_cast<float>(size.height);
   const bool large = size.height > 40;

@@ -45,7 +45,7 @@ void Paint(Canvas& canvas, const TextMask& mask, int penX, int baseline, Colour 
 }
 
 // Draws text with the left end of its baseline at (x, baseline).
-void DrawTextAt(Canvas& canvas, TextRenderer& font, std::string_view text, int x, int baseline,
+void DrawTextAt(Canvas& canvas, TextRasteriser& font, std::string_view text, int x, int baseline,
                 const LetteringStyle& style) {
   const TextMask mask = font.Render(text, style.pixelSize);
   const auto capTop = static_cast<float>(baseline - font.CapHeight(style.pixelSize));
@@ -62,7 +62,7 @@ void DrawTextAt(Canvas& canvas, TextRenderer& font, std::string_view text, int x
 
 }  // namespace
 
-void DrawText(Canvas& canvas, TextRenderer& font, std::string_view text, float cx, float cy,
+void DrawText(Canvas& canvas, TextRasteriser& font, std::string_view text, float cx, float cy,
               const LetteringStyle& style) {
   const TextMask mask = font.Render(text, style.pixelSize);
   const float inkCentre = static_cast<float>(mask.left) + static_cast<float>(mask.width) * 0.5f;

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "assets/generator/Canvas.h"
-#include "assets/generator/TextRenderer.h"
+#include "assets/generator/TextRasteriser.h"
 
 namespace assetgen {
 
@@ -21,7 +21,7 @@ struct LetteringStyle {
 };
 
 // Centres the ink horizontally on cx and the capitals vertically on cy.
-void DrawText(Canvas& canvas, TextRenderer& font, std::string_view text, float cx, float cy,
+void DrawText(Canvas& canvas, TextRasteriser& font, std::string_view text, float cx, float cy,
               const LetteringStyle& style);
 
 }  // namespace assetgen

@@ -146,7 +146,7 @@ void PaintBeach(Canvas& canvas) {
 
 }  // namespace
 
-Image MakeMenuBackground(TextRenderer& font) {
+Image MakeMenuBackground(TextRasteriser& font) {
   Canvas canvas(kWidth, kHeight, Rgb(0, 0, 0));
   PaintScene(canvas);
   PaintWarship(canvas);

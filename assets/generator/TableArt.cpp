@@ -80,7 +80,7 @@ void PaintSinkingShip(Canvas& canvas, float cx, float cy) {
   }
 }
 
-Image PaintTable(TextRenderer& font, const TableLook& look, bool won) {
+Image PaintTable(TextRasteriser& font, const TableLook& look, bool won) {
   Canvas canvas(kWidth, kHeight);
   PaintFrameAndChart(canvas);
   constexpr float kBandTop = 20.0f, kBandBottom = 100.0f;
@@ -108,7 +108,7 @@ Image PaintTable(TextRenderer& font, const TableLook& look, bool won) {
 
 }  // namespace
 
-Image MakeResultTable(TextRenderer& font, bool won) {
+Image MakeResultTable(TextRasteriser& font, bool won) {
   if (won) {
     return PaintTable(font, {"Victory", "You won", Rgb(36, 74, 132), Rgb(16, 36, 76), Rgb(255, 236, 150), Rgb(214, 152, 52)},
                       true);

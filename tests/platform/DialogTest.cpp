@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::uint16_t kDialogBackground = 0x1234;
 
+ScreenPoint Centre(const DialogRect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
+
 class DialogTest : public ::testing::Test {
  protected:
   DialogTest() { surface.Fill(kDialogBackground); }
@@ -24,7 +26,7 @@ class DialogTest : public ::testing::Test {
 
 TEST_F(DialogTest, EditLineStartsWithTheValueAndTakesTypingAndBackspace) {
   Dialog d = Query("10.0.0.");
-  Click(d, d.EditBox().Centre());
+  Click(d, Centre(d.EditBox()));
   d.Text("1");
   d.Text("5");
   d.Key(DialogKey::Backspace);
@@ -35,7 +37,7 @@ TEST_F(DialogTest, EditLineStartsWithTheValueAndTakesTypingAndBackspace) {
 
 TEST_F(DialogTest, BackspaceRemovesAWholeCharacterAndStopsWhenEmpty) {
   Dialog d = Query("h\xC3\xA9");  // "hé"
-  Click(d, d.EditBox().Centre());
+  Click(d, Centre(d.EditBox()));
   d.Key(DialogKey::Backspace);
   EXPECT_EQ(d.Value(), "h");
   d.Key(DialogKey::Backspace);
@@ -61,7 +63,7 @@ TEST_F(DialogTest, EditLineHoldsAtMost255Characters) {
   for (int i = 0; i < 300; ++i) d.Text("a");
   EXPECT_EQ(d.Value().size(), 255U);
   Dialog wide = Query(std::string(254, 'a'));
-  Click(wide, wide.EditBox().Centre());
+  Click(wide, Centre(wide.EditBox()));
   wide.Text("\xC3\xA9\xC3\xA9");  // two characters of two bytes: only the first fits
   std::string firstFits(254, 'a');
   firstFits += "\xC3\xA9";
@@ -79,17 +81,17 @@ TEST_F(DialogTest, EnterAnswersOkAndEscapeCancels) {
 
 TEST_F(DialogTest, ButtonsActOnAPressAndReleaseOverThem) {
   Dialog ok = Query();
-  Click(ok, ok.OkButton().Centre());
+  Click(ok, Centre(ok.OkButton()));
   EXPECT_EQ(ok.Result(), DialogResult::Ok);
 
   Dialog cancel = Query();
-  Click(cancel, cancel.CancelButton().Centre());
+  Click(cancel, Centre(cancel.CancelButton()));
   EXPECT_EQ(cancel.Result(), DialogResult::Cancel);
 
   Dialog slipped = Query();
-  slipped.PointerDown(slipped.OkButton().Centre());
-  slipped.PointerUp(slipped.CancelButton().Centre());
-  Click(slipped, slipped.EditBox().Centre());
+  slipped.PointerDown(Centre(slipped.OkButton()));
+  slipped.PointerUp(Centre(slipped.CancelButton()));
+  Click(slipped, Centre(slipped.EditBox()));
   Click(slipped, {5, 5});
   EXPECT_EQ(slipped.Result(), DialogResult::Open);
 }
@@ -97,7 +99,7 @@ TEST_F(DialogTest, ButtonsActOnAPressAndReleaseOverThem) {
 TEST_F(DialogTest, AsTheLoopsClientItTakesThePlayersInputButNotThePlacedPointer) {
   using Kind = InputEvent::Kind;
   Dialog d = Query("10.0.0.2");
-  const ScreenPoint ok = d.OkButton().Centre();
+  const ScreenPoint ok = Centre(d.OkButton());
   EXPECT_TRUE(d.Input(InputEvent::Pointer(Kind::PointerMoved, ok)));
   EXPECT_FALSE(d.Input(InputEvent::Pointer(Kind::PointerPlaced, ok)));
   EXPECT_TRUE(d.Input(InputEvent::Typed("1")));
@@ -120,7 +122,7 @@ TEST_F(DialogTest, MessageBoxHasOnlyOkAndNoEditLine) {
   d.Key(DialogKey::Backspace);
   EXPECT_EQ(d.Value(), "");
   EXPECT_EQ(d.CancelButton().w, 0);
-  Click(d, d.OkButton().Centre());
+  Click(d, Centre(d.OkButton()));
   EXPECT_EQ(d.Result(), DialogResult::Ok);
 }
 
@@ -146,7 +148,7 @@ TEST_F(DialogTest, AHugeMessageFillsTwelveLinesInsideTheScreen) {
 
 TEST_F(DialogTest, PaintsAPanelWithTextAndABlinkingCaretAndLeavesTheRest) {
   Dialog d = Query("abc");
-  Click(d, d.EditBox().Centre());
+  Click(d, Centre(d.EditBox()));
   d.Paint(surface, 0);
   const DialogRect panel = d.Panel();
   EXPECT_EQ(surface.Pixel(panel.x - 1, panel.y + 10), kDialogBackground);

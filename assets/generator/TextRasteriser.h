@@ -20,13 +20,13 @@ struct TextMask {
   float At(int x, int y) const;
 };
 
-class TextRenderer {
+class TextRasteriser {
  public:
   // Throws std::runtime_error when the font cannot be opened.
-  explicit TextRenderer(const std::string& fontPath);
-  ~TextRenderer();
-  TextRenderer(const TextRenderer&) = delete;
-  TextRenderer& operator=(const TextRenderer&) = delete;
+  explicit TextRasteriser(const std::string& fontPath);
+  ~TextRasteriser();
+  TextRasteriser(const TextRasteriser&) = delete;
+  TextRasteriser& operator=(const TextRasteriser&) = delete;
 
   TextMask Render(std::string_view text, int pixelSize);
   // Height of a capital letter above the baseline, in pixels.

@@ -1,4 +1,4 @@
-#include "assets/generator/TextRenderer.h"
+#include "assets/generator/TextRasteriser.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -9,7 +9,7 @@
 
 namespace assetgen {
 
-struct TextRenderer::Face {
+struct TextRasteriser::Face {
   FT_Library library = nullptr;
   FT_Face face = nullptr;
   ~Face() {
@@ -89,7 +89,7 @@ float TextMask::At(int x, int y) const {
   return coverage[static_cast<std::size_t>(y * width + x)];
 }
 
-TextRenderer::TextRenderer(const std::string& fontPath) : face_(std::make_unique<Face>()) {
+TextRasteriser::TextRasteriser(const std::string& fontPath) : face_(std::make_unique<Face>()) {
   if (FT_Init_FreeType(&face_->library) != 0) {
     throw std::runtime_error("cannot start FreeType");
   }
@@ -98,9 +98,9 @@ TextRenderer::TextRenderer(const std::string& fontPath) : face_(std::make_unique
   }
 }
 
-TextRenderer::~TextRenderer() = default;
+TextRasteriser::~TextRasteriser() = default;
 
-TextMask TextRenderer::Render(std::string_view text, int pixelSize) {
+TextMask TextRasteriser::Render(std::string_view text, int pixelSize) {
   FT_Face face = face_->face;
   FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));
   std::vector<TextMask> glyphs;
@@ -120,7 +120,7 @@ TextMask TextRenderer::Render(std::string_view text, int pixelSize) {
   return Compose(glyphs);
 }
 
-int TextRenderer::CapHeight(int pixelSize) {
+int TextRasteriser::CapHeight(int pixelSize) {
   FT_Face face = face_->face;
   FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));
   LoadGlyph(face, FT_Get_Char_Index(face, 'H'));
