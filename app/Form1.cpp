@@ -20,7 +20,7 @@ TForm1::TForm1(TApplication& app)
       ClientSocket1(app),
       ServerSocket1(app),
       Link(State, ServerSocket1, ClientSocket1, app, *this),
-      pointer_{State, DXImageList1, DXWaveList1, app, VistrXY, ServerSocket1, ClientSocket1, Link, *this} {
+      pointer_(State, DXImageList1, app, ServerSocket1, ClientSocket1, Link, *this) {
   VistrXY.Enabled = false;
   VistrXY.Interval = kGunnerInterval;
   VistrXY.OnTimer = [this] { VistrXYTimer(); };
@@ -56,9 +56,9 @@ void TForm1::Show() { DXDraw1.Initialize(); }
 
 void TForm1::VistrXYTimer() { GunnerTick(State, *this); }
 
-void TForm1::DXDraw1MouseDown() { PointerPressed(pointer_); }
-void TForm1::DXDraw1MouseUp() { PointerReleased(pointer_); }
-void TForm1::DXDraw1MouseMove() { PointerMoved(pointer_); }
+void TForm1::DXDraw1MouseDown() { pointer_.Pressed(); }
+void TForm1::DXDraw1MouseUp() { pointer_.Released(); }
+void TForm1::DXDraw1MouseMove() { pointer_.Moved(); }
 
 void TForm1::DXDraw1Initializing() {
   State.Random.SeedFromClock();
@@ -95,5 +95,7 @@ void TForm1::ClientSocket1Connect() { Link.ClientSocket1Connect(); }
 void TForm1::ClientSocket1Disconnect() { Link.ClientSocket1Disconnect(); }
 
 void TForm1::PlayWave(SoundName name) { DXWaveList1.Items.Play(name); }
+void TForm1::StartGunner() { VistrXY.Enabled = true; }
 void TForm1::StopGunner() { VistrXY.Enabled = false; }
+bool TForm1::GunnerRunning() const { return VistrXY.Enabled; }
 void TForm1::SendToPeer(const std::string& text) { Link.SendToPeer(text); }

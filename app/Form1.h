@@ -54,11 +54,13 @@ class TForm1 final : public BattleEffects {
   void ClientSocket1Connect();
   void ClientSocket1Disconnect();
 
-  // Battle effects: the shot's sounds, the gunner's timer and the peer.
+  // Battle effects: the sounds, the gunner's timer and the peer.
   void PlayWave(SoundName name) override;
+  void StartGunner() override;
   void StopGunner() override;
+  bool GunnerRunning() const override;
   void SendToPeer(const std::string& text) override;
 
  private:
-  PointerTargets pointer_;
+  PointerInput pointer_;
 };

@@ -28,7 +28,7 @@ class NetworkLink final : public PeerLink {
   void ClientSocket1Read();
 
   // The client's connection while a joiner is in a battle, else the host's first connection.
-  void SendToPeer(const std::string& text) override;
+  void SendToPeer(const std::string& text);
   void AbortBattle() override;
 
  private:

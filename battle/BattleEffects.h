@@ -1,5 +1,6 @@
 #pragma once
-// What a shot needs from outside the battle model: sounds, the gunner's timer, the peer.
+// What the battle asks of the world outside its model: sounds, the computer gunner's timer and the
+// peer. Every handler reaches each of them through here alone.
 
 #include <string>
 
@@ -9,8 +10,10 @@ class BattleEffects {
  public:
   // Starts a named sound without waiting for it.
   virtual void PlayWave(SoundName name) = 0;
-  // Disables the computer gunner's timer.
+  // The computer gunner's timer: enabling, disabling, and whether it is enabled.
+  virtual void StartGunner() = 0;
   virtual void StopGunner() = 0;
+  virtual bool GunnerRunning() const = 0;
   // Sends text to the peer on this copy's connection (nothing when there is none).
   virtual void SendToPeer(const std::string& text) = 0;
 

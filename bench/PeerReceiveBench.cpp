@@ -24,7 +24,9 @@ struct Discard : std::streambuf {
 
 struct QuietEffects : BattleEffects {
   void PlayWave(SoundName) override {}
+  void StartGunner() override {}
   void StopGunner() override {}
+  bool GunnerRunning() const override { return false; }
   void SendToPeer(const std::string&) override {}
 };
 

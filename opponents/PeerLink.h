@@ -1,6 +1,6 @@
 #pragma once
-// What the pointer handlers ask of the link to the other copy, without its sockets: a message for
-// the peer, and leaving the battle.
+// Leaving a battle, which the pointer handlers ask of the link to the other copy without seeing its
+// sockets; the link's other messages go through BattleEffects::SendToPeer.
 
 #include <string>
 
@@ -11,8 +11,6 @@ inline const std::string kTurnMessage{kTurnText};
 
 class PeerLink {
  public:
-  // Sends on this copy's connection to the peer; nothing when there is none.
-  virtual void SendToPeer(const std::string& text) = 0;
   // Tells every connected peer "disconnect" and returns to the menu.
   virtual void AbortBattle() = 0;
 

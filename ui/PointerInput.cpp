@@ -1,6 +1,5 @@
 #include "ui/PointerInput.h"
 
-#include "assets/AssetNames.h"
 #include "battle/BoardCreation.h"
 #include "battle/BoardGeometry.h"
 #include "battle/Firing.h"
@@ -10,54 +9,53 @@
 
 namespace {
 
-bool OverMenu(PointerTargets& t, PictureName name, Point button) {
-  return OverMenuButton(t.app.GetCursorPos(), button, t.images.Items.Find(name), t.images.Items.Find(picture::Cursor));
-}
-
-bool OverBattle(PointerTargets& t, PictureName name, Point button) {
-  return OverBattleButton(t.app.GetCursorPos(), button, t.images.Items.Find(name), t.images.Items.Find(picture::Cursor));
-}
-
-void Press(PointerTargets& t, Point& button) {
-  PressEffect(button);
-  t.waves.Items.Play(sound::Chik);
-}
-
-bool EitherSocketActive(PointerTargets& t) { return t.server.Active() || t.client.Active(); }
-
 void PickSeeds(GameState& s) {
   s.SeedA = s.Random.RandomBelow(1000);
   s.SeedB = s.SeedA + 1;
 }
 
-// Returns false only when the release goes on to the menu: "KnOK" has just returned to it.
-bool ReleaseInBattle(PointerTargets& t) {
-  GameState& s = t.s;
-  if (t.gunner.Enabled) return true;
-  const int x = t.app.GetCursorPos().x;
-  const int y = t.app.GetCursorPos().y;
-  if (s.BattleOver() && OverBattle(t, picture::KnOK, s.KnOKPos)) {
+}  // namespace
+
+bool PointerInput::OverMenu(PictureName name, Point button) const {
+  return OverMenuButton(app_.GetCursorPos(), button, images_.Items.Find(name), images_.Items.Find(picture::Cursor));
+}
+
+bool PointerInput::OverBattle(PictureName name, Point button) const {
+  return OverBattleButton(app_.GetCursorPos(), button, images_.Items.Find(name), images_.Items.Find(picture::Cursor));
+}
+
+void PointerInput::Press(Point& button) {
+  PressEffect(button);
+  fx_.PlayWave(sound::Chik);
+}
+
+bool PointerInput::ReleaseInBattle() {
+  GameState& s = s_;
+  if (fx_.GunnerRunning()) return true;
+  const int x = app_.GetCursorPos().x;
+  const int y = app_.GetCursorPos().y;
+  if (s.BattleOver() && OverBattle(picture::KnOK, s.KnOKPos)) {
     ReleaseEffect(s.KnOKPos);
-    t.link.AbortBattle();
+    link_.AbortBattle();
   }
   if (s.BattleOver()) return false;
-  if (OverBattle(t, picture::KnMenu, s.KnMenuPos)) {
+  if (OverBattle(picture::KnMenu, s.KnMenuPos)) {
     ReleaseEffect(s.KnMenuPos);
-    t.link.AbortBattle();
+    link_.AbortBattle();
   }
   if (s.NetGame == 1 && s.WaitTurn) return true;
   if (!InShotArea(x, y)) return true;
-  FireAt(s, *s.EnemyMap, x, y, kEnemyBoardOrigin.x, kEnemyBoardOrigin.y, t.fx);
-  if (s.NetGame != 1 && s.ShotResult == kShotMiss) t.gunner.Enabled = true;
+  FireAt(s, *s.EnemyMap, x, y, kEnemyBoardOrigin.x, kEnemyBoardOrigin.y, fx_);
+  if (s.NetGame != 1 && s.ShotResult == kShotMiss) fx_.StartGunner();
   if (s.NetGame == 1 && s.ShotResult == kShotMiss) {
-    t.link.SendToPeer(kTurnMessage);
+    fx_.SendToPeer(kTurnMessage);
     s.WaitTurn = true;
   }
   return true;
 }
 
-void Join(PointerTargets& t) {
-  GameState& s = t.s;
+void PointerInput::Join() {
+  GameState& s = s_;
   if (s.AskingAddress) {
     s.AskingAddress = false;
     return;
@@ -65,96 +63,98 @@ void Join(PointerTargets& t) {
   s.AskingAddress = true;
   // A failed connect must not leave the prompt marked open: the pointer would stay hidden.
   const ScopeExit closed([&s] { s.AskingAddress = false; });
-  t.app.InputQuery(kAddressCaption, kAddressPrompt, s.ServerAddress);
+  app_.InputQuery(kAddressCaption, kAddressPrompt, s.ServerAddress);
   // NetGame becomes 1 once the connection is made (NetworkLink), so a join that fails leaves
   // new games against the computer.
   if (!s.ServerAddress.empty()) {
-    t.client.Host = s.ServerAddress;
-    t.client.SetActive(true);
+    client_.Host = s.ServerAddress;
+    client_.SetActive(true);
   }
 }
 
-void NewGame(PointerTargets& t) {
-  GameState& s = t.s;
-  if (t.server.Active()) {
+void PointerInput::NewGame() {
+  GameState& s = s_;
+  if (server_.Active()) {
     if (!s.Connected) return;
     PickSeeds(s);
-    t.link.SendToPeer(std::to_string(s.SeedA));
+    fx_.SendToPeer(std::to_string(s.SeedA));
   }
   StartBattle(s);
   if (s.NetGame == 1) return;
   ResetGunner(s);
   const bool computerFirst = s.Random.RandomBelow(2) == 0;
-  t.gunner.Enabled = computerFirst;
+  if (computerFirst) {
+    fx_.StartGunner();
+  } else {
+    fx_.StopGunner();
+  }
   s.WaitTurn = computerFirst;
 }
 
-void ReleaseInMenu(PointerTargets& t) {
-  GameState& s = t.s;
-  if (OverMenu(t, picture::KnCNG, s.KnCNGPos)) {
-    if (EitherSocketActive(t)) return;
+void PointerInput::ReleaseInMenu() {
+  GameState& s = s_;
+  if (OverMenu(picture::KnCNG, s.KnCNGPos)) {
+    if (EitherSocketActive()) return;
     ReleaseEffect(s.KnCNGPos);
     // Only once listening: a port that cannot be opened leaves new games against the computer.
-    t.server.SetActive(true);
+    server_.SetActive(true);
     s.NetGame = 1;
   }
-  if (OverMenu(t, picture::KnJNG, s.KnJNGPos)) {
-    if (EitherSocketActive(t)) return;
+  if (OverMenu(picture::KnJNG, s.KnJNGPos)) {
+    if (EitherSocketActive()) return;
     ReleaseEffect(s.KnJNGPos);
-    Join(t);
+    Join();
     return;
   }
-  if (OverMenu(t, picture::KnN, s.KnNPos)) {
-    if (t.client.Active()) return;
+  if (OverMenu(picture::KnN, s.KnNPos)) {
+    if (client_.Active()) return;
     ReleaseEffect(s.KnNPos);
-    NewGame(t);
+    NewGame();
   }
-  if (OverMenu(t, picture::KnE, s.KnEPos)) {
+  if (OverMenu(picture::KnE, s.KnEPos)) {
     ReleaseEffect(s.KnEPos);
-    t.app.Terminate();
+    app_.Terminate();
   }
 }
 
-}  // namespace
-
-void PointerPressed(PointerTargets& t) {
-  GameState& s = t.s;
+void PointerInput::Pressed() {
+  GameState& s = s_;
   if (!s.InMenu) {
-    if (s.BattleOver() && OverBattle(t, picture::KnOK, s.KnOKPos)) {
-      Press(t, s.KnOKPos);
-    } else if (!s.BattleOver() && OverBattle(t, picture::KnMenu, s.KnMenuPos)) {
-      Press(t, s.KnMenuPos);
+    if (s.BattleOver() && OverBattle(picture::KnOK, s.KnOKPos)) {
+      Press(s.KnOKPos);
+    } else if (!s.BattleOver() && OverBattle(picture::KnMenu, s.KnMenuPos)) {
+      Press(s.KnMenuPos);
     }
   }
   if (s.InMenu) {
-    if (OverMenu(t, picture::KnCNG, s.KnCNGPos)) {
-      if (EitherSocketActive(t)) return;
-      Press(t, s.KnCNGPos);
+    if (OverMenu(picture::KnCNG, s.KnCNGPos)) {
+      if (EitherSocketActive()) return;
+      Press(s.KnCNGPos);
     }
-    if (OverMenu(t, picture::KnJNG, s.KnJNGPos)) {
-      if (EitherSocketActive(t)) return;
-      Press(t, s.KnJNGPos);
+    if (OverMenu(picture::KnJNG, s.KnJNGPos)) {
+      if (EitherSocketActive()) return;
+      Press(s.KnJNGPos);
     }
-    if (OverMenu(t, picture::KnN, s.KnNPos)) {
-      if (t.client.Active()) return;
-      Press(t, s.KnNPos);
+    if (OverMenu(picture::KnN, s.KnNPos)) {
+      if (client_.Active()) return;
+      Press(s.KnNPos);
       if (s.NetGame != 1) {
         s.MapsBuilt = 0;
         PickSeeds(s);
       }
     }
-    if (OverMenu(t, picture::KnE, s.KnEPos)) Press(t, s.KnEPos);
+    if (OverMenu(picture::KnE, s.KnEPos)) Press(s.KnEPos);
   }
 }
 
-void PointerReleased(PointerTargets& t) {
-  const bool wasInMenu = t.s.InMenu;
+void PointerInput::Released() {
+  const bool wasInMenu = s_.InMenu;
   // The second click of a double click must not land on the screen this release brought.
-  const ScopeExit settle([&t, wasInMenu] {
-    if (t.s.InMenu != wasInMenu) t.app.SettleClicks();
+  const ScopeExit settle([this, wasInMenu] {
+    if (s_.InMenu != wasInMenu) app_.SettleClicks();
   });
-  if (!t.s.InMenu && ReleaseInBattle(t)) return;
-  if (t.s.InMenu) ReleaseInMenu(t);
+  if (!s_.InMenu && ReleaseInBattle()) return;
+  if (s_.InMenu) ReleaseInMenu();
 }
 
-void PointerMoved(PointerTargets& t) { PutButtonsAtRest(t.s); }
+void PointerInput::Moved() { PutButtonsAtRest(s_); }

@@ -2,32 +2,50 @@
 // The pointer handlers: pressing and releasing the six picture buttons, and firing the player's
 // shots at the opponent's board. Every test takes a fresh reading of the pointer position.
 
+#include <string>
+
+#include "assets/AssetNames.h"
 #include "battle/BattleEffects.h"
 #include "battle/GameState.h"
+#include "battle/Point.h"
 #include "opponents/PeerLink.h"
 #include "platform/Application.h"
 #include "platform/TClientSocket.h"
 #include "platform/TDXImageList.h"
-#include "platform/TDXWaveList.h"
 #include "platform/TServerSocket.h"
-#include "platform/TTimer.h"
-
-// What the pointer acts on.
-struct PointerTargets {
-  GameState& s;
-  const TDXImageList& images;
-  const TDXWaveList& waves;
-  TApplication& app;
-  TTimer& gunner;  // VistrXY
-  TServerSocket& server;
-  TClientSocket& client;
-  PeerLink& link;
-  BattleEffects& fx;
-};
 
 inline const std::string kAddressCaption = "Server adress:";
 inline const std::string kAddressPrompt = "Enter server adress:";
 
-void PointerPressed(PointerTargets& t);
-void PointerReleased(PointerTargets& t);
-void PointerMoved(PointerTargets& t);
+class PointerInput {
+ public:
+  // images: the buttons' and the pointer picture's sizes; app: the pointer, the address prompt and
+  // the exit; the sockets start hosting and joining; link leaves a battle; fx plays the click, runs
+  // the gunner and sends the seed and the turn pass.
+  PointerInput(GameState& s, const TDXImageList& images, TApplication& app, TServerSocket& server,
+               TClientSocket& client, PeerLink& link, BattleEffects& fx)
+      : s_(s), images_(images), app_(app), server_(server), client_(client), link_(link), fx_(fx) {}
+
+  void Pressed();
+  void Released();
+  void Moved();
+
+ private:
+  bool OverMenu(PictureName name, Point button) const;
+  bool OverBattle(PictureName name, Point button) const;
+  void Press(Point& button);
+  bool EitherSocketActive() const { return server_.Active() || client_.Active(); }
+  // Returns false only when the release goes on to the menu: "KnOK" has just returned to it.
+  bool ReleaseInBattle();
+  void ReleaseInMenu();
+  void Join();
+  void NewGame();
+
+  GameState& s_;
+  const TDXImageList& images_;
+  TApplication& app_;
+  TServerSocket& server_;
+  TClientSocket& client_;
+  PeerLink& link_;
+  BattleEffects& fx_;
+};

@@ -12,6 +12,8 @@ struct RecordingEffects : BattleEffects {
   bool gunnerRunning = true;
 
   void PlayWave(SoundName name) override { waves.emplace_back(name); }
+  void StartGunner() override { gunnerRunning = true; }
   void StopGunner() override { gunnerRunning = false; }
+  bool GunnerRunning() const override { return gunnerRunning; }
   void SendToPeer(const std::string& text) override { sent.push_back(text); }
 };

@@ -45,7 +45,9 @@ struct CheckingEffects : BattleEffects {
   void PlayWave(SoundName) override {
     Require(s->RemoteShot == 1 && s->WaitTurn && !s->InMenu && !s->BattleOver());
   }
+  void StartGunner() override {}
   void StopGunner() override {}
+  bool GunnerRunning() const override { return false; }
   void SendToPeer(const std::string&) override { std::abort(); }  // a peer's shot is never sent back
 };
 
