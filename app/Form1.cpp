@@ -41,7 +41,7 @@ TForm1::TForm1(TApplication& app)
   ClientSocket1.OnRead = [this] { ClientSocket1Read(); };
   ClientSocket1.OnDisconnect = [this] { ClientSocket1Disconnect(); };
   ServerSocket1.OnClientConnect = [this](TCustomWinSocket&) { ServerSocket1ClientConnect(); };
-  ServerSocket1.OnClientRead = [this](TCustomWinSocket&) { ServerSocket1ClientRead(); };
+  ServerSocket1.OnClientRead = [this](TCustomWinSocket& connection) { ServerSocket1ClientRead(connection); };
   ServerSocket1.OnClientDisconnect = [this](TCustomWinSocket&) { ServerSocket1ClientDisconnect(); };
   // Only the first connection plays; a stranger must not take a seat in a running game.
   ServerSocket1.SingleClient = true;
@@ -88,7 +88,7 @@ void TForm1::CiclTimer(int) {
 }
 
 void TForm1::ClientSocket1Read() { Link.ClientSocket1Read(); }
-void TForm1::ServerSocket1ClientRead() { Link.ServerSocket1ClientRead(); }
+void TForm1::ServerSocket1ClientRead(TCustomWinSocket& connection) { Link.ServerSocket1ClientRead(connection); }
 void TForm1::ServerSocket1ClientConnect() { Link.ServerSocket1ClientConnect(); }
 void TForm1::ServerSocket1ClientDisconnect() { Link.ServerSocket1ClientDisconnect(); }
 void TForm1::ClientSocket1Connect() { Link.ClientSocket1Connect(); }

@@ -48,7 +48,7 @@ class TForm1 final : public BattleEffects {
   void DXDraw1Initialize();
   void DXDraw1Finalize();
   void ClientSocket1Read();
-  void ServerSocket1ClientRead();
+  void ServerSocket1ClientRead(TCustomWinSocket& connection);
   void ServerSocket1ClientConnect();
   void ServerSocket1ClientDisconnect();
   void ClientSocket1Connect();

@@ -35,10 +35,8 @@ void NetworkLink::ClientSocket1Disconnect() {
   ReturnToMenu(s_);
 }
 
-void NetworkLink::ServerSocket1ClientRead() {
-  TCustomWinSocket* first = server_.ActiveConnections() > 0 ? server_.Connections(0) : nullptr;
-  if (first == nullptr) return;
-  fromClient_.Receive(first->ReceiveText());
+void NetworkLink::ServerSocket1ClientRead(TCustomWinSocket& connection) {
+  fromClient_.Receive(connection.ReceiveText());
 }
 
 void NetworkLink::ClientSocket1Read() { fromHost_.Receive(client_.Socket().ReceiveText()); }

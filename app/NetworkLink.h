@@ -22,7 +22,8 @@ class NetworkLink final : public PeerLink {
   // Socket events.
   void ServerSocket1ClientConnect();
   void ServerSocket1ClientDisconnect();
-  void ServerSocket1ClientRead();
+  // The window lets the host have one connection at a time: the one that reads is its peer.
+  void ServerSocket1ClientRead(TCustomWinSocket& connection);
   void ClientSocket1Connect();
   void ClientSocket1Disconnect();
   void ClientSocket1Read();
