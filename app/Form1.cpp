@@ -1,8 +1,8 @@
 #include "app/Form1.h"
 
 #include "app/Screens.h"
-#include "assets/AssetNames.h"
 #include "assets/AssetCatalogue.h"
+#include "assets/AssetNames.h"
 #include "opponents/ComputerGunner.h"
 
 namespace {
