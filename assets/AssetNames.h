@@ -2,7 +2,6 @@
 // The names of the game's pictures and sounds, made from the one list, so that a name spelt wrong
 // fails to compile. The image and wave lists still look each one up by its text at every use.
 
-#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -17,9 +16,6 @@ class AssetName {
   constexpr std::string_view Text() const { return text_; }
   // The lists take names as strings.
   operator std::string() const { return std::string(text_); }
-
-  friend constexpr bool operator==(AssetName name, std::string_view text) { return name.text_ == text; }
-  friend std::ostream& operator<<(std::ostream& out, AssetName name) { return out << name.text_; }
 
  private:
   std::string_view text_;

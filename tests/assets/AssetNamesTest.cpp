@@ -34,12 +34,12 @@ TEST(AssetNames, EveryNameFindsItsOwnAssetInTheLoadedLists) {
   TDXImageList images;
   LoadCatalogue(images, waves);
   for (const ListedPicture& listed : kPictures) {
-    SCOPED_TRACE(listed.name);
+    SCOPED_TRACE(listed.name.Text());
     const TPictureCollectionItem& found = images.Items.Find(listed.name);
     EXPECT_EQ(found.Width(), listed.width);
     EXPECT_EQ(found.Height(), listed.height);
   }
-  for (const SoundName name : kSounds) EXPECT_NO_THROW(waves.Items.Find(name)) << name;
+  for (const SoundName name : kSounds) EXPECT_NO_THROW(waves.Items.Find(name)) << name.Text();
 }
 
 }  // namespace

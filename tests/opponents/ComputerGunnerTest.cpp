@@ -22,7 +22,7 @@ struct GunnerEffects : RecordingEffects {
   GameState* s = nullptr;
   std::vector<Point> shots;
   void PlayWave(SoundName name) override {
-    if (name == "Bulk") shots.push_back({s->AiX, s->AiY});
+    if (name.Text() == "Bulk") shots.push_back({s->AiX, s->AiY});
     RecordingEffects::PlayWave(name);
   }
 };

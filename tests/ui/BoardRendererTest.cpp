@@ -9,8 +9,8 @@ namespace {
 TEST(AnimationFrames, ShipsRunForwardAndBackAndWrecksLoop) {
   const char* ship[] = {"N1", "N2", "N3", "N4", "N5", "N6", "N7", "N8", "N7", "N6", "N5", "N4", "N3", "N2", "N1"};
   for (int phase = 1; phase <= 60; ++phase) {
-    EXPECT_EQ(ShipFrame(phase), ship[(phase - 1) / 4]) << phase;
-    EXPECT_EQ(WreckFrame(phase), std::string("D").append(std::to_string((phase - 1) / 4 + 1))) << phase;
+    EXPECT_EQ(ShipFrame(phase).Text(), ship[(phase - 1) / 4]) << phase;
+    EXPECT_EQ(WreckFrame(phase).Text(), std::string("D").append(std::to_string((phase - 1) / 4 + 1))) << phase;
   }
 }
 
