@@ -12,8 +12,8 @@
 #include "opponents/PeerLink.h"
 #include "opponents/PeerReceiver.h"
 #include "platform/Application.h"
-#include "platform/TClientSocket.h"
-#include "platform/TServerSocket.h"
+#include "platform/net/TClientSocket.h"
+#include "platform/net/TServerSocket.h"
 
 class NetworkLink final : public PeerLink {
  public:

@@ -12,13 +12,14 @@
 #include <memory>
 #include <string>
 
+#include "platform/EventLoop.h"
 #include "platform/LoopClient.h"
 #include "platform/ScreenPoint.h"
 
 class PeerTextReports;
 class TDirectDrawSurface;
 
-class TApplication {
+class TApplication final : public EventLoop {
  public:
   using Clock = std::chrono::steady_clock;
 
@@ -71,8 +72,8 @@ class TApplication {
 
   // Registration: the components attach themselves for their lifetime, a modal box while it is
   // open. Attaching twice changes nothing.
-  void Attach(LoopClient& client);
-  void Detach(LoopClient& client);
+  void Attach(LoopClient& client) override;
+  void Detach(LoopClient& client) override;
 
   // What the display tells and asks the loop. A pass that presented a frame does not sleep, since
   // the present itself waits.

@@ -10,9 +10,9 @@
 #include "battle/Point.h"
 #include "opponents/PeerLink.h"
 #include "platform/Application.h"
-#include "platform/TClientSocket.h"
 #include "platform/TDXImageList.h"
-#include "platform/TServerSocket.h"
+#include "platform/net/TClientSocket.h"
+#include "platform/net/TServerSocket.h"
 
 inline const std::string kAddressCaption = "Server adress:";
 inline const std::string kAddressPrompt = "Enter server adress:";

@@ -11,7 +11,7 @@
 #include "app/Form1.h"
 #include "battle/BoardCreation.h"
 #include "battle/Firing.h"
-#include "platform/SocketConnection.h"
+#include "platform/net/SocketConnection.h"
 #include "tests/app/TwoCopies.h"
 #include "tests/support/CellPoints.h"
 

@@ -1,4 +1,4 @@
-#include "platform/SocketLookup.h"
+#include "platform/net/SocketLookup.h"
 
 #include <netdb.h>
 

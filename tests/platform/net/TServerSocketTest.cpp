@@ -1,4 +1,4 @@
-#include "platform/TServerSocket.h"
+#include "platform/net/TServerSocket.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/TServerSocket.h"
+#include "platform/net/TServerSocket.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -9,8 +9,8 @@
 #include <cerrno>
 #include <cstdint>
 
-#include "platform/SocketConnection.h"
-#include "platform/SocketError.h"
+#include "platform/net/SocketConnection.h"
+#include "platform/net/SocketError.h"
 
 struct TServerSocket::Impl {
   SocketFd listener;
@@ -82,9 +82,9 @@ SocketFd OpenListener(int port) {
 
 }  // namespace
 
-TServerSocket::TServerSocket(TApplication& app) : app_(app), impl_(std::make_unique<Impl>()) { app_.Attach(*this); }
+TServerSocket::TServerSocket(EventLoop& loop) : loop_(loop), impl_(std::make_unique<Impl>()) { loop_.Attach(*this); }
 
-TServerSocket::~TServerSocket() { app_.Detach(*this); }
+TServerSocket::~TServerSocket() { loop_.Detach(*this); }
 
 bool TServerSocket::Active() const { return impl_->listener.Valid(); }
 

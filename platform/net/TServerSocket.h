@@ -9,14 +9,14 @@
 #include <functional>
 #include <memory>
 
-#include "platform/Application.h"
-#include "platform/TCustomWinSocket.h"
+#include "platform/EventLoop.h"
+#include "platform/net/TCustomWinSocket.h"
 
 class SocketFd;
 
 class TServerSocket final : public LoopClient {
  public:
-  explicit TServerSocket(TApplication& app);
+  explicit TServerSocket(EventLoop& loop);
   ~TServerSocket();
 
   int Port = 101;
@@ -59,6 +59,6 @@ class TServerSocket final : public LoopClient {
   // Removes a connection with its event.
   bool Disconnect(TCustomWinSocket& connection, std::uint64_t generation);
 
-  TApplication& app_;
+  EventLoop& loop_;
   std::unique_ptr<Impl> impl_;
 };

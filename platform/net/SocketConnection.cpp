@@ -1,4 +1,4 @@
-#include "platform/SocketConnection.h"
+#include "platform/net/SocketConnection.h"
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -7,7 +7,7 @@
 
 #include <cerrno>
 
-#include "platform/SocketError.h"
+#include "platform/net/SocketError.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/Application.h"
-#include "platform/TCustomWinSocket.h"
+#include "platform/EventLoop.h"
+#include "platform/net/TCustomWinSocket.h"
 
 class TClientSocket final : public LoopClient {
  public:
-  explicit TClientSocket(TApplication& app);
+  explicit TClientSocket(EventLoop& loop);
   ~TClientSocket();
 
   int Port = 101;
@@ -50,6 +50,6 @@ class TClientSocket final : public LoopClient {
   void Serve();
   void Closed();
 
-  TApplication& app_;
+  EventLoop& loop_;
   std::unique_ptr<Impl> impl_;
 };

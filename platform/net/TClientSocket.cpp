@@ -1,4 +1,4 @@
-#include "platform/TClientSocket.h"
+#include "platform/net/TClientSocket.h"
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -8,9 +8,9 @@
 #include <chrono>
 #include <optional>
 
-#include "platform/SocketConnection.h"
-#include "platform/SocketError.h"
-#include "platform/SocketLookup.h"
+#include "platform/net/SocketConnection.h"
+#include "platform/net/SocketError.h"
+#include "platform/net/SocketLookup.h"
 
 namespace {
 
@@ -45,9 +45,9 @@ struct TClientSocket::Impl {
   }
 };
 
-TClientSocket::TClientSocket(TApplication& app) : app_(app), impl_(std::make_unique<Impl>()) { app_.Attach(*this); }
+TClientSocket::TClientSocket(EventLoop& loop) : loop_(loop), impl_(std::make_unique<Impl>()) { loop_.Attach(*this); }
 
-TClientSocket::~TClientSocket() { app_.Detach(*this); }
+TClientSocket::~TClientSocket() { loop_.Detach(*this); }
 
 bool TClientSocket::Active() const {
   switch (impl_->phase) {

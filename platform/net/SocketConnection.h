@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/SocketFd.h"
+#include "platform/net/SocketFd.h"
 
 // What a poll result on an open connection calls for.
 struct ConnectionEvent {

@@ -1,11 +1,11 @@
-#include "platform/TCustomWinSocket.h"
+#include "platform/net/TCustomWinSocket.h"
 
 #include <sys/socket.h>
 
 #include <cerrno>
 
-#include "platform/SocketConnection.h"
-#include "platform/SocketError.h"
+#include "platform/net/SocketConnection.h"
+#include "platform/net/SocketError.h"
 
 namespace {
 

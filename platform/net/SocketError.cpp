@@ -1,4 +1,4 @@
-#include "platform/SocketError.h"
+#include "platform/net/SocketError.h"
 
 #include <netdb.h>
 

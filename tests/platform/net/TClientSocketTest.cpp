@@ -1,4 +1,4 @@
-#include "platform/TClientSocket.h"
+#include "platform/net/TClientSocket.h"
 
 #include <gtest/gtest.h>
 #include <netinet/tcp.h>

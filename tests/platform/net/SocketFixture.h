@@ -18,9 +18,9 @@
 
 #include "platform/Application.h"
 #include "platform/PlatformError.h"
-#include "platform/SocketFd.h"
-#include "platform/TClientSocket.h"
-#include "platform/TServerSocket.h"
+#include "platform/net/SocketFd.h"
+#include "platform/net/TClientSocket.h"
+#include "platform/net/TServerSocket.h"
 
 namespace socket_test {
 

@@ -1,4 +1,4 @@
-#include "platform/TCustomWinSocket.h"
+#include "platform/net/TCustomWinSocket.h"
 
 #include <gtest/gtest.h>
 
