@@ -69,13 +69,16 @@ void TApplication::ProcessMessages() {
   // Sleep only when the last pass presented no frame; a paced Flip already waits.
   const bool idle = d.flips == d.flipsAtLastPass;
   d.flipsAtLastPass = d.flips;
-  d.peerText.Tick(Clock::now());
   SDL_Event e;
   if (idle && SDL_WaitEventTimeout(&e, d.Active() ? kIdleWaitMs : kInactiveWaitMs) == 1) d.HandleEvent(e);
   while (SDL_PollEvent(&e) == 1) d.HandleEvent(e);
-  d.ForEachClient([&d](LoopClient& client) { d.RunOnce(client, [&client] { client.Poll(); }); });
+  // The pass's one instant. A modal box that a handler opens runs passes of its own, and the clients
+  // after it are handed the latest of them: the time never runs backwards.
+  d.passTime = Clock::now();
+  d.peerText.Tick(d.passTime);
+  d.ForEachClient([&d](LoopClient& client) { d.RunOnce(client, [&] { client.Poll(d.passTime); }); });
   if (d.minimised) return;
-  d.ForEachClient([&d](LoopClient& client) { d.RunOnce(client, [&client] { client.IdleFrame(); }); });
+  d.ForEachClient([&d](LoopClient& client) { d.RunOnce(client, [&] { client.IdleFrame(d.passTime); }); });
   d.OpenPeerTextBox();
 }
 

@@ -4,8 +4,10 @@
 // The loop knows its components only as LoopClients. One pass (ProcessMessages) handles, in this
 // order: the window's events (each input event offered to the clients, newest first), every
 // client's Poll (sockets, window timers), then, unless the window is minimised, every client's idle
-// frame (frame timers) and a peer's text report that is due. Any exception thrown by a handler
-// during the pass is reported through ShowException and that handler is abandoned; the loop goes on.
+// frame (frame timers) and a peer's text report that is due. Polls and idle frames are handed the
+// one instant the pass read from the clock once its events were handled. Any exception thrown by
+// a handler during the pass is reported through ShowException and that handler is abandoned; the
+// loop goes on.
 
 #include <chrono>
 #include <functional>
@@ -21,7 +23,7 @@ class TDirectDrawSurface;
 
 class TApplication final : public EventLoop {
  public:
-  using Clock = std::chrono::steady_clock;
+  using Clock = LoopClock;
 
   TApplication();
   ~TApplication();

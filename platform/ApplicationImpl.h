@@ -61,6 +61,7 @@ struct TApplication::Impl {
   CursorPtr arrow;  // the pointer shown over a modal box
   std::vector<const LoopClient*> running;
   PeerTextReports peerText{std::cerr};
+  Clock::time_point passTime{};
   std::uint64_t flips = 0;
   std::uint64_t flipsAtLastPass = 0;
 };

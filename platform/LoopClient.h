@@ -3,6 +3,7 @@
 // an open modal box): the few hooks it calls, and the plain records it hands them. A hook that
 // means nothing to a component is left as it is and does nothing.
 
+#include <chrono>
 #include <optional>
 #include <string_view>
 
@@ -58,13 +59,17 @@ struct InputEvent {
   }
 };
 
+// The loop's clock. A pass reads it once and hands that instant to every client it polls and every
+// idle frame it runs, so the timers of one pass agree on the time.
+using LoopClock = std::chrono::steady_clock;
+
 class LoopClient {
  public:
   // Every pass, after the window's events, in the order the clients were attached: sockets and
   // window timers do their work here.
-  virtual void Poll() {}
+  virtual void Poll(LoopClock::time_point) {}
   // Every pass after every Poll, unless the window is minimised: frame timers deliver frames here.
-  virtual void IdleFrame() {}
+  virtual void IdleFrame(LoopClock::time_point) {}
   // Told to every client, in the order they were attached.
   virtual void WindowChanged(WindowChange) {}
   // What a pointer position in the window means to the client: the picture pixel under it, if the

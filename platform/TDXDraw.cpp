@@ -69,7 +69,7 @@ TDirectDrawSurface& TDXDraw::Composed() {
   return *composite_;
 }
 
-void TDXDraw::IdleFrame() {
+void TDXDraw::IdleFrame(LoopClock::time_point) {
   const bool framesComing = std::exchange(presentedSinceIdle_, false);
   // A box open while no frame comes (frames stopped, or the box came from the frame itself) is
   // presented here, so it can be seen and answered anyway.

@@ -45,7 +45,7 @@ class TDXDraw final : public LoopClient {
   // uncovered or resized window is redrawn, and a click takes the focus back; pointer positions
   // map through the window's scale, pointer events reach the handlers above, and the program
   // placing the pointer moves the system's; boxes are laid out on the surface.
-  void IdleFrame() override;
+  void IdleFrame(LoopClock::time_point) override;
   void WindowChanged(WindowChange change) override;
   std::optional<ScreenPoint> PictureAt(WindowPoint at) const override;
   bool Input(const InputEvent& event) override;

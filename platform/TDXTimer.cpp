@@ -4,9 +4,8 @@ TDXTimer::TDXTimer(TApplication& app) : app_(app) { app_.Attach(*this); }
 
 TDXTimer::~TDXTimer() { app_.Detach(*this); }
 
-void TDXTimer::IdleFrame() {
+void TDXTimer::IdleFrame(LoopClock::time_point now) {
   if (!Enabled || (ActiveOnly && !app_.Active())) return;
-  const auto now = TApplication::Clock::now();
   const auto sinceLast = std::chrono::duration_cast<std::chrono::milliseconds>(now - lastFrame_).count();
   if (delivered_ && Interval > 0 && sinceLast < Interval) return;
   const int lagCount = delivered_ && Interval > 0 ? static_cast<int>(sinceLast / Interval) : 1;

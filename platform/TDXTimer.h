@@ -1,6 +1,7 @@
 #pragma once
 // The frame timer: driven by the idle loop, it calls OnTimer once per idle pass while Enabled
 // (and, with ActiveOnly, only while the application is active), and counts frames per second.
+// Time is the loop's, handed in with each idle pass.
 
 #include <functional>
 
@@ -22,11 +23,11 @@ class TDXTimer final : public LoopClient {
   int FrameRate() const { return counter_.FrameRate(); }
 
   // Called by the loop on every idle pass: delivers one frame if due.
-  void IdleFrame() override;
+  void IdleFrame(LoopClock::time_point now) override;
 
  private:
   TApplication& app_;
   FrameRateCounter counter_;
   bool delivered_ = false;
-  TApplication::Clock::time_point lastFrame_{};
+  LoopClock::time_point lastFrame_{};
 };

@@ -4,12 +4,11 @@ TTimer::TTimer(TApplication& app) : app_(app) { app_.Attach(*this); }
 
 TTimer::~TTimer() { app_.Detach(*this); }
 
-void TTimer::Poll() {
+void TTimer::Poll(LoopClock::time_point now) {
   if (!Enabled || Interval <= 0) {
     wasEnabled_ = false;
     return;
   }
-  const auto now = TApplication::Clock::now();
   const auto interval = std::chrono::milliseconds(Interval);
   if (!wasEnabled_) {
     wasEnabled_ = true;

@@ -1,7 +1,7 @@
 #pragma once
 // The window timer: calls OnTimer on the main thread every Interval milliseconds while Enabled.
 // A timer that falls behind (a modal box, a slow frame) delivers one due tick, never a burst.
-// Turning Enabled on starts a fresh interval.
+// Turning Enabled on starts a fresh interval. Time is the loop's, handed in with each poll.
 
 #include <functional>
 
@@ -18,10 +18,10 @@ class TTimer final : public LoopClient {
   int Interval = 1000;  // milliseconds
   std::function<void()> OnTimer;
 
-  void Poll() override;
+  void Poll(LoopClock::time_point now) override;
 
  private:
   TApplication& app_;
   bool wasEnabled_ = false;
-  TApplication::Clock::time_point due_{};
+  LoopClock::time_point due_{};
 };

@@ -73,7 +73,7 @@ void TClientSocket::SetActive(bool active) {
 
 TCustomWinSocket& TClientSocket::Socket() { return impl_->socket; }
 
-void TClientSocket::Poll() {
+void TClientSocket::Poll(LoopClock::time_point) {
   switch (impl_->phase) {
     case Impl::Phase::Idle:
       return;

@@ -33,7 +33,7 @@ class TClientSocket final : public LoopClient {
   std::function<void()> OnRead;
   std::function<void()> OnDisconnect;
 
-  void Poll() override;
+  void Poll(LoopClock::time_point) override;
 
  private:
   struct Impl;

@@ -128,7 +128,7 @@ TCustomWinSocket* TServerSocket::Connections(int index) {
   return nullptr;
 }
 
-void TServerSocket::Poll() {
+void TServerSocket::Poll(LoopClock::time_point) {
   Impl& server = *impl_;
   if (!server.listener.Valid()) {
     return;

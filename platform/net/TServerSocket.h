@@ -40,7 +40,7 @@ class TServerSocket final : public LoopClient {
   std::function<void(TCustomWinSocket&)> OnClientRead;
   std::function<void(TCustomWinSocket&)> OnClientDisconnect;
 
-  void Poll() override;
+  void Poll(LoopClock::time_point) override;
 
  private:
   struct Impl;

@@ -22,7 +22,7 @@ class FailingClient final : public LoopClient {
  public:
   explicit FailingClient(TApplication& app) : app_(app) { app_.Attach(*this); }
   ~FailingClient() { app_.Detach(*this); }
-  void Poll() override {
+  void Poll(LoopClock::time_point) override {
     ++polls;
     if (onPoll) onPoll();
     if (fail) throw PlatformError("Asynchronous socket error 10053");
@@ -40,11 +40,15 @@ class RecordingClient final : public LoopClient {
  public:
   explicit RecordingClient(TApplication& app) : app_(app) { app_.Attach(*this); }
   ~RecordingClient() { app_.Detach(*this); }
-  void Poll() override {
+  void Poll(LoopClock::time_point now) override {
     ++polls;
+    handed.push_back(now);
     if (onPoll) onPoll();
   }
-  void IdleFrame() override { ++idleFrames; }
+  void IdleFrame(LoopClock::time_point now) override {
+    ++idleFrames;
+    handed.push_back(now);
+  }
   void WindowChanged(WindowChange change) override { changes.push_back(change); }
   bool Input(const InputEvent& event) override {
     inputs.push_back(event.kind);
@@ -54,6 +58,7 @@ class RecordingClient final : public LoopClient {
 
   int polls = 0;
   int idleFrames = 0;
+  std::vector<LoopClock::time_point> handed;  // by each poll and idle frame, in order
   std::vector<WindowChange> changes;
   std::vector<InputEvent::Kind> inputs;
   bool takesInput = false;
@@ -138,6 +143,30 @@ TEST_F(ApplicationTest, EveryClientPollsThenGetsItsIdleFrame) {
                                              "second poll"}));
   EXPECT_EQ(first.idleFrames, 2);
   EXPECT_EQ(second.idleFrames, 2);
+}
+
+TEST_F(ApplicationTest, EveryClientOfAPassIsHandedOneInstantOfTheClock) {
+  RecordingClient first(app), second(app);
+  // A handler that takes its time must not move the instant the clients after it see.
+  first.onPoll = [] {
+    const LoopClock::time_point entered = LoopClock::now();
+    while (LoopClock::now() == entered) {
+    }
+  };
+  for (int pass = 0; pass < 2; ++pass) {
+    first.handed.clear();
+    second.handed.clear();
+    const LoopClock::time_point before = LoopClock::now();
+    app.ProcessMessages();
+    ASSERT_EQ(first.handed.size(), 2U);
+    ASSERT_EQ(second.handed.size(), 2U);
+    const LoopClock::time_point instant = first.handed[0];
+    EXPECT_GE(instant, before);
+    EXPECT_LE(instant, LoopClock::now());
+    for (const auto& handed : {first.handed, second.handed}) {
+      EXPECT_EQ(handed, std::vector<LoopClock::time_point>(2, instant)) << "pass " << pass;
+    }
+  }
 }
 
 TEST_F(ApplicationTest, ABoxOverTheGameTakesThePointerButLetsTheProgramPlaceIt) {

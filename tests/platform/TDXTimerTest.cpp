@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
 #include <vector>
 
 #include "platform/Application.h"
@@ -9,6 +8,13 @@
 
 namespace {
 
+using namespace std::chrono_literals;
+
+constexpr LoopClock::time_point kStart = LoopClock::time_point{} + 1h;
+
+LoopClock::time_point At(int ms) { return kStart + std::chrono::milliseconds(ms); }
+
+// A frame timer whose idle passes the test runs by hand, at instants it chooses.
 class TDXTimerTest : public ::testing::Test {
  protected:
   TDXTimerTest() { timer.OnTimer = [this](int lag) { lags.push_back(lag); }; }
@@ -19,44 +25,63 @@ class TDXTimerTest : public ::testing::Test {
 
 TEST_F(TDXTimerTest, ActiveOnlyTimerWaitsForAnActiveApplication) {
   ASSERT_FALSE(app.Active());  // no window shown yet
-  timer.IdleFrame();
+  timer.IdleFrame(At(0));
   EXPECT_TRUE(lags.empty());
   timer.ActiveOnly = false;
-  timer.IdleFrame();
+  timer.IdleFrame(At(0));
   EXPECT_EQ(lags.size(), 1U);
 }
 
 TEST_F(TDXTimerTest, DisabledTimerDeliversNothing) {
   timer.ActiveOnly = false;
   timer.Enabled = false;
-  timer.IdleFrame();
+  timer.IdleFrame(At(0));
   EXPECT_TRUE(lags.empty());
 }
 
-TEST_F(TDXTimerTest, IntervalZeroDeliversAFrameOnEveryIdlePass) {
-  timer.ActiveOnly = false;
-  for (int i = 0; i < 5; ++i) timer.IdleFrame();
-  EXPECT_EQ(lags, std::vector<int>(5, 1));
-}
+// One idle pass: when, and the lag of the frame it delivers (0: none).
+struct Pass {
+  int atMs;
+  int lag;
+};
+
+struct FrameCase {
+  const char* what;
+  int interval;
+  std::vector<Pass> passes;
+};
 
 TEST_F(TDXTimerTest, IntervalSpacesFramesAndReportsTheLag) {
-  timer.ActiveOnly = false;
-  timer.Interval = 40;
-  timer.IdleFrame();
-  timer.IdleFrame();
-  ASSERT_EQ(lags.size(), 1U);
-  std::this_thread::sleep_for(std::chrono::milliseconds(130));
-  timer.IdleFrame();
-  ASSERT_EQ(lags.size(), 2U);
-  EXPECT_GE(lags[1], 3);
+  const FrameCase cases[] = {
+      {"no interval: a frame on every idle pass", 0, {{0, 1}, {0, 1}, {1, 1}, {500, 1}}},
+      {"the first frame comes at once, the next after the interval", 40, {{0, 1}, {0, 0}, {39, 0}, {40, 1}}},
+      {"a late frame counts the intervals it spans", 40, {{0, 1}, {130, 3}, {169, 0}, {170, 1}, {249, 1}}},
+  };
+  for (const FrameCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TDXTimer caseTimer(app);
+    caseTimer.ActiveOnly = false;
+    caseTimer.Interval = c.interval;
+    for (const Pass& pass : c.passes) {
+      int delivered = 0;
+      caseTimer.OnTimer = [&](int lag) { delivered = lag; };
+      caseTimer.IdleFrame(At(pass.atMs));
+      EXPECT_EQ(delivered, pass.lag) << "at " << pass.atMs << " ms";
+    }
+  }
 }
 
-TEST_F(TDXTimerTest, TheLoopDrivesFramesAndTheRateFollows) {
+TEST_F(TDXTimerTest, TheRateFollowsTheFramesDelivered) {
   timer.ActiveOnly = false;
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1100);
-  while (std::chrono::steady_clock::now() < end) app.ProcessMessages();
-  EXPECT_GT(lags.size(), 10U);
-  EXPECT_GT(timer.FrameRate(), 0);
+  for (int ms = 0; ms <= 1000; ms += 20) timer.IdleFrame(At(ms));
+  EXPECT_EQ(timer.FrameRate(), 50);
+}
+
+TEST_F(TDXTimerTest, TheLoopDrivesFrames) {
+  timer.ActiveOnly = false;
+  const auto start = LoopClock::now();
+  while (lags.size() < 10 && LoopClock::now() < start + 5s) app.ProcessMessages();
+  EXPECT_EQ(lags.size(), 10U);
 }
 
 }  // namespace

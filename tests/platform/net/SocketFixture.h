@@ -34,7 +34,7 @@ inline bool PollUntil(std::initializer_list<LoopClient*> sockets, const std::fun
       return false;
     }
     for (LoopClient* socket : sockets) {
-      socket->Poll();
+      socket->Poll(LoopClock::now());
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }

@@ -20,7 +20,7 @@ TEST_F(TServerSocketTest, ReadEventWaitsUntilTheTextIsTaken) {
   client->Socket().SendText("450/300");
   ASSERT_TRUE(PollUntil({&server}, [&] { return events == 1; }));
   for (int pass = 0; pass < 20; ++pass) {
-    server.Poll();
+    server.Poll(LoopClock::now());
   }
   EXPECT_EQ(events, 1);
   EXPECT_EQ(server.Connections(0)->ReceiveText(), "450/300");
@@ -140,7 +140,7 @@ TEST_P(QuickReconnectTest, NewcomerTakesTheSeatOfAClientThatJustLeft) {
   const auto end = std::chrono::steady_clock::now() + kDeadline;
   while (!seated() && std::chrono::steady_clock::now() < end) {
     try {
-      server.Poll();
+      server.Poll(LoopClock::now());
     } catch (const PlatformError&) {
       // A reset is reported; the seat is free all the same.
     }
@@ -187,7 +187,7 @@ TEST_F(TServerSocketTest, HandlerMayCloseTheServerMidPass) {
   ASSERT_TRUE(PollUntil({&server}, [&] { return reads == 1; }));
   EXPECT_FALSE(server.Active());
   EXPECT_EQ(server.ActiveConnections(), 0);
-  server.Poll();
+  server.Poll(LoopClock::now());
   EXPECT_EQ(reads, 1);
 }
 
