@@ -5,6 +5,7 @@
 SCRATCH=$(mktemp -d)
 GAME_PID=
 XVFB_PID=
+DISPLAY_LOCK=
 
 # stop_pid PID: ends a process this script started, and waits for it.
 stop_pid() {
@@ -12,24 +13,57 @@ stop_pid() {
   kill "$1" 2>/dev/null || true
   wait "$1" 2>/dev/null || true
 }
-trap 'stop_pid "$GAME_PID"; stop_pid "$XVFB_PID"; rm -rf "$SCRATCH"' EXIT
+trap 'stop_pid "$GAME_PID"; stop_pid "$XVFB_PID"; rm -f "$DISPLAY_LOCK"; rm -rf "$SCRATCH"' EXIT
 
-# start_game_on_xvfb BINARY [LOG [own-sound]]: an Xvfb of SCREEN (800x600x16 unless set) that picks
-# a free display number itself and keeps its screen in $SCRATCH/fb/Xvfb_screen0, then the game on it
-# with SDL's dummy sound; with own-sound, the game chooses its sound driver itself, as on a player's
-# machine, where no sound server runs (a runtime folder of its own, empty).
+# lock_display: claims a display number in 1000 to 8999 for this script as X servers claim
+# theirs, with a lock file naming this shell's pid, and sets DISPLAY_NUMBER. Xvfb -displayfd takes
+# no lock of its own, and inside a network namespace it would take the machine's low numbers and
+# replace their sockets.
+lock_display() {
+  local number staged
+  staged=$(mktemp /tmp/.tX-broadside-XXXXXX)
+  printf '%10d\n' "$$" > "$staged"
+  chmod 444 "$staged"
+  for _ in $(seq 200); do
+    number=$((1000 + RANDOM % 8000))
+    [ -e "/tmp/.X11-unix/X$number" ] && continue
+    if ln "$staged" "/tmp/.X$number-lock" 2>/dev/null; then
+      rm -f "$staged"
+      DISPLAY_LOCK=/tmp/.X$number-lock
+      DISPLAY_NUMBER=$number
+      return 0
+    fi
+  done
+  rm -f "$staged"
+  echo "no free X display number in 1000 to 8999" >&2
+  return 1
+}
+
+# start_game_on_xvfb BINARY [LOG [own-sound]]: an Xvfb of SCREEN (800x600x16 unless set) on a
+# display locked for it that keeps its screen in $SCRATCH/fb/Xvfb_screen0, then the game on it with
+# SDL's dummy sound; with own-sound, the game chooses its sound driver itself, as on a player's
+# machine, where no sound server runs (a runtime folder of its own, empty). Without -noreset the
+# server would reset whenever its last client leaves.
 start_game_on_xvfb() {
   mkdir -p "$SCRATCH/fb"
+  lock_display || return 1
   exec 3> "$SCRATCH/display"
-  Xvfb -displayfd 3 -screen 0 "${SCREEN:-800x600x16}" -fbdir "$SCRATCH/fb" -nolisten tcp 2>/dev/null &
+  Xvfb ":$DISPLAY_NUMBER" -displayfd 3 -noreset -screen 0 "${SCREEN:-800x600x16}" -fbdir "$SCRATCH/fb" \
+    -nolisten tcp > "$SCRATCH/xvfb.log" 2>&1 &
   XVFB_PID=$!
   exec 3>&-
-  for _ in $(seq 100); do
+  # It says its number once it takes clients; a server that ends first ends the wait.
+  for _ in $(seq 600); do
     [ -s "$SCRATCH/display" ] && break
+    kill -0 "$XVFB_PID" 2>/dev/null || break
     sleep 0.1
   done
-  [ -s "$SCRATCH/display" ] || { echo "Xvfb did not start" >&2; return 1; }
-  export DISPLAY=:$(head -n1 "$SCRATCH/display")
+  if [ ! -s "$SCRATCH/display" ]; then
+    echo "Xvfb on :$DISPLAY_NUMBER did not start; its log:" >&2
+    cat "$SCRATCH/xvfb.log" >&2
+    return 1
+  fi
+  export DISPLAY=:$DISPLAY_NUMBER
   if [ "${3:-}" = own-sound ]; then
     mkdir -m 700 "$SCRATCH/run"
     env -u SDL_AUDIODRIVER -u PULSE_SERVER -u PIPEWIRE_REMOTE -u PIPEWIRE_RUNTIME_DIR \

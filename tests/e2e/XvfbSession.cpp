@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -17,23 +18,32 @@ std::string ReadWhole(const std::string& path) {
   return {std::istreambuf_iterator<char>(file), {}};
 }
 
-constexpr std::chrono::seconds kStartTimeout{15};
-constexpr std::chrono::seconds kToolTimeout{10};
+// Bounds on a server, a window manager or a tool that has hung: none of them takes more than a
+// few seconds even on a loaded machine.
+constexpr std::chrono::seconds kStartTimeout{60};
+constexpr std::chrono::seconds kToolTimeout{30};
+constexpr std::chrono::milliseconds kPollPeriod{20};
+// A number whose lock was free can still be held, in this network namespace, by a server that
+// takes no lock: the server then ends at once, and another number is tried.
+constexpr int kServerAttempts = 3;
 
-// Reads the display number Xvfb writes to its -displayfd pipe once it accepts clients.
-std::string ReadDisplayNumber(int fd, const std::string& logPath) {
+// Reads the display number Xvfb writes to its -displayfd pipe once it accepts clients; nullopt
+// when the server ends first.
+std::optional<std::string> ReadDisplayNumber(int fd, ChildProcess& server, const std::string& display) {
   const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
   std::string number;
   while (number.empty() || number.back() != '\n') {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
     pollfd waiting{fd, POLLIN, 0};
+    const int ready = poll(&waiting, 1, static_cast<int>(kPollPeriod.count()));
     char byte = 0;
-    if (left.count() <= 0 || poll(&waiting, 1, static_cast<int>(left.count())) <= 0 ||
-        read(fd, &byte, 1) != 1) {
-      throw std::runtime_error("Xvfb reported no display number within 15 s:\n" + ReadWhole(logPath));
+    if (ready > 0 && read(fd, &byte, 1) == 1) {
+      number += byte;
+      continue;
     }
-    number += byte;
+    if (server.WaitForExit(std::chrono::milliseconds{0})) return std::nullopt;
+    if (std::chrono::steady_clock::now() >= deadline) {
+      throw std::runtime_error("Xvfb on " + display + " took no clients within 60 s");
+    }
   }
   number.pop_back();
   return number;
@@ -42,28 +52,51 @@ std::string ReadDisplayNumber(int fd, const std::string& logPath) {
 }  // namespace
 
 XvfbSession::XvfbSession(ScreenSize screen) : screen_(screen) {
+  for (int attempt = 1; attempt <= kServerAttempts; ++attempt) {
+    if (TryStart()) return;
+  }
+  throw std::runtime_error("Xvfb ended before it took clients, " + std::to_string(kServerAttempts) +
+                           " times; the last: " + Describe());
+}
+
+bool XvfbSession::TryStart() {
+  server_.reset();
+  lock_ = std::make_unique<DisplayLock>();
+  display_ = lock_->Display();
+  std::ofstream(LogPath(), std::ios::trunc).flush();
   int pipeFds[2];
   if (pipe2(pipeFds, O_CLOEXEC) != 0) throw std::runtime_error("pipe2 failed");
-  const std::string logPath = Directory() + "/xvfb.log";
   try {
+    // No reset when the last client leaves: a reset drops a client still connecting (a window
+    // manager's, while a poll's client has just left) and compiles the keymap again.
+    // A black root window (-br), so that nothing shows until the game's window does.
     server_ = std::make_unique<ChildProcess>(
-        // A black root window (-br), so that nothing shows until the game's window does.
-        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
-                                 screen_.Text(), "-br", "-fbdir", Directory(), "-nolisten", "tcp"},
-        std::vector<std::string>{}, logPath, pipeFds[1]);
+        std::vector<std::string>{"Xvfb", display_, "-displayfd", std::to_string(pipeFds[1]), "-noreset",
+                                 "-screen", "0", screen_.Text(), "-br", "-fbdir", Directory(), "-nolisten",
+                                 "tcp"},
+        std::vector<std::string>{}, LogPath(), pipeFds[1]);
   } catch (...) {
     close(pipeFds[0]);
     close(pipeFds[1]);
     throw;
   }
   close(pipeFds[1]);
+  std::optional<std::string> number;
   try {
-    display_ = std::string(":").append(ReadDisplayNumber(pipeFds[0], logPath));
-  } catch (...) {
+    number = ReadDisplayNumber(pipeFds[0], *server_, display_);
+  } catch (const std::exception& error) {
     close(pipeFds[0]);
-    throw;
+    throw std::runtime_error(error.what() + ("; its log:\n" + ReadWhole(LogPath())));
   }
   close(pipeFds[0]);
+  if (number && ":" + *number != display_) {
+    throw std::runtime_error("Xvfb started on :" + *number + " instead of " + display_);
+  }
+  return number.has_value();
+}
+
+std::string XvfbSession::Describe() const {
+  return "Xvfb on " + display_ + ", its log:\n" + ReadWhole(LogPath());
 }
 
 std::string XvfbSession::ScreenPath() const { return Directory() + "/Xvfb_screen0"; }
@@ -76,8 +109,8 @@ void XvfbSession::Xdotool(const std::vector<std::string>& args) const {
   const std::string logPath = Directory() + "/xdotool.log";
   const int code = RunToEnd(argv, {"DISPLAY=" + display_}, logPath, kToolTimeout);
   if (code != 0) {
-    throw std::runtime_error("xdotool exited with status " + std::to_string(code) + ":\n" +
-                             ReadWhole(logPath));
+    throw std::runtime_error("xdotool on " + display_ + " exited with status " + std::to_string(code) +
+                             ":\n" + ReadWhole(logPath));
   }
 }
 
@@ -87,7 +120,7 @@ std::string XvfbSession::XdotoolOutput(const std::vector<std::string>& args) con
   std::vector<std::string> argv{"xdotool"};
   argv.insert(argv.end(), args.begin(), args.end());
   if (RunToEnd(argv, {"DISPLAY=" + display_}, outputPath, kToolTimeout) != 0) {
-    throw std::runtime_error("xdotool failed:\n" + ReadWhole(outputPath));
+    throw std::runtime_error("xdotool on " + display_ + " failed:\n" + ReadWhole(outputPath));
   }
   return ReadWhole(outputPath);
 }
@@ -110,11 +143,13 @@ void XvfbSession::StartWindowManager() {
   const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
   // wmctrl -m fails until a manager has announced itself on the root window.
   while (RunOnDisplay({"wmctrl", "-m"}) != 0) {
-    if (windowManager_->WaitForExit(std::chrono::milliseconds{0}) ||
-        std::chrono::steady_clock::now() >= deadline) {
-      throw std::runtime_error("openbox did not start:\n" + ReadWhole(Directory() + "/openbox.log"));
+    const std::optional<int> ended = windowManager_->WaitForExit(std::chrono::milliseconds{0});
+    if (ended || std::chrono::steady_clock::now() >= deadline) {
+      const std::string what = ended ? DescribeWaitStatus(*ended) : "did not start within 60 s";
+      throw std::runtime_error("openbox on " + display_ + " " + what + ", its log:\n" +
+                               ReadWhole(Directory() + "/openbox.log") + "\n" + Describe());
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds{20});
+    std::this_thread::sleep_for(kPollPeriod);
   }
 }
 

@@ -2,9 +2,10 @@
 # Runs a test program in a network namespace of its own when it can (root, unshare), with its
 # loopback up, so a test that hosts on port 101 owns that port: a game hosting elsewhere on the
 # machine cannot break it, and it cannot break that game. BROADSIDE_OWN_NETWORK=1 tells the test.
-# X servers there cannot see the machine's display numbers, so they all take :0; private X socket
-# and keymap folders keep them from replacing the machine's own :0 socket and from compiling over
-# each other's keymap files.
+# The tests' X servers take display numbers locked machine-wide (/tmp/.X<N>-lock stays shared);
+# private X socket and keymap folders keep any server there that picks its own number (it sees
+# none of the machine's) from replacing the machine's sockets or compiling over its keymap files,
+# and keep servers outside that take no lock off the tests' sockets.
 if [ "$(id -u)" -eq 0 ] && unshare --net --mount true 2>/dev/null; then
   mkdir -p /tmp/.X11-unix /var/lib/xkb
   exec unshare --net --mount -- sh -c '
