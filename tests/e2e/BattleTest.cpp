@@ -9,6 +9,7 @@
 
 #include "tests/e2e/GameFixture.h"
 #include "tests/e2e/GameScreens.h"
+#include "tests/netem/BoardOnScreen.h"
 
 namespace {
 
@@ -17,9 +18,11 @@ using Clock = std::chrono::steady_clock;
 
 // Clicks while the computer fires (every 500 ms) are ignored, so an unmarked cell is clicked again.
 constexpr auto kReclickPeriod = 400ms;
-// The computer keeps the turn while it hits: at most 20 hits of 500 ms each.
-constexpr auto kCellTimeout = 20s;
-constexpr auto kBattleTimeout = 95s;
+// A battle takes as long as the machine lets it; it has stalled when neither side's shot shows
+// for this long, forty of the computer's shots.
+constexpr auto kStallSpan = 20s;
+// Reading the whole own board costs a few milliseconds: done this often while a cell waits.
+constexpr auto kOwnBoardPeriod = 200ms;
 
 // The battle runs on the tests' 16-bit screen and on a desktop's 24-bit one, where every click
 // goes to the scaled position and every check reads the scaled picture.
@@ -30,22 +33,46 @@ class BattleTest : public GameFixture, public ::testing::WithParamInterface<Scre
   BattleTest()
       : GameFixture(GameOptions{GetParam(), false, {}, {}}),
         won_(ExpectedResultTable(Pictures(), "TableWin")),
-        lost_(ExpectedResultTable(Pictures(), "TableLose")) {}
+        lost_(ExpectedResultTable(Pictures(), "TableLose")),
+        ownBoard_(Pictures(), kOwnSeaX) {}
 
   bool TableShown(const XwdImage& screen) const {
     return won_.Matches(screen) || lost_.Matches(screen);
   }
 
-  // Clicks the cell until it shows a mark or a result table shows, at most until `deadline`.
-  // A cell marked already, around a sunk ship, is not clicked.
-  Shot Shoot(const OpponentCell& cell, Clock::time_point deadline) {
+  // The computer's shots so far: cells of the own board showing a miss or a wreck.
+  int ComputerShots(const XwdImage& screen) const {
+    int shots = 0;
+    for (const auto& column : ownBoard_.LookAll(screen)) {
+      shots += static_cast<int>(std::count_if(column.begin(), column.end(), [](CellLook look) {
+        return look == CellLook::Miss || look == CellLook::Hit;
+      }));
+    }
+    return shots;
+  }
+
+  // Clicks the cell until it shows a mark or a result table shows; kNoMark once neither that nor
+  // a new shot of the computer's has shown for kStallSpan. A cell marked already, around a sunk
+  // ship, is not clicked.
+  Shot Shoot(const OpponentCell& cell) {
     std::optional<Clock::time_point> lastClick;
+    auto lastProgress = Clock::now();
+    auto ownBoardRead = lastProgress;
     while (true) {
       const XwdImage screen = ReadScreen();
       if (TableShown(screen)) return Shot::kBattleOver;
       if (cell.Marked(screen)) return Shot::kMarked;
       const auto now = Clock::now();
-      if (now >= deadline) return Shot::kNoMark;
+      if (now - ownBoardRead >= kOwnBoardPeriod) {
+        ownBoardRead = now;
+        // Animation can hide a mark for a frame: only a new most counts.
+        const int shots = ComputerShots(screen);
+        if (shots > computerShots_) {
+          computerShots_ = shots;
+          lastProgress = now;
+        }
+      }
+      if (now - lastProgress >= kStallSpan) return Shot::kNoMark;
       if (!lastClick || now - *lastClick >= kReclickPeriod) {
         ClickAt(cell.ClickX(), cell.ClickY());
         lastClick = now;
@@ -57,6 +84,8 @@ class BattleTest : public GameFixture, public ::testing::WithParamInterface<Scre
 
   const ExpectedScreen won_;
   const ExpectedScreen lost_;
+  const BoardOnScreen ownBoard_;
+  int computerShots_ = 0;
 };
 
 TEST_P(BattleTest, BattleAgainstTheComputerEndsWithAResultTableThenExitEndsTheGame) {
@@ -65,18 +94,20 @@ TEST_P(BattleTest, BattleAgainstTheComputerEndsWithAResultTableThenExitEndsTheGa
                             ExpectedBattleStart(Pictures()), 10s));
 
   // Row by row, as few shots as it takes whoever wins.
-  const auto battleDeadline = Clock::now() + kBattleTimeout;
+  const auto battleStart = Clock::now();
   Shot shot = Shot::kMarked;
   for (int row = 1; row <= 10 && shot == Shot::kMarked; ++row) {
     // The README shows the battle half-way through.
     if (row == 6 && Game().Geometry().Unscaled()) SaveScreenshot("screenshot");
     for (int column = 1; column <= 10 && shot == Shot::kMarked; ++column) {
       const OpponentCell cell(Pictures(), column, row);
-      shot = Shoot(cell, std::min(Clock::now() + kCellTimeout, battleDeadline));
+      shot = Shoot(cell);
       ASSERT_NE(shot, Shot::kNoMark)
-          << "cell (" << column << ", " << row << ") shows no mark after clicks at ("
-          << cell.ClickX() << ", " << cell.ClickY() << "); screen saved as "
-          << SaveScreenshot("unmarked-cell");
+          << "cell (" << column << ", " << row << ") shows no mark after clicks at (" << cell.ClickX() << ", "
+          << cell.ClickY() << "), and the computer's " << computerShots_ << " shots on the own board got no more, for "
+          << std::chrono::duration_cast<std::chrono::seconds>(kStallSpan).count() << " s, "
+          << std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - battleStart).count()
+          << " s into the battle; screen saved as " << SaveScreenshot("unmarked-cell");
     }
   }
   ASSERT_TRUE(WaitForScreen(
@@ -88,6 +119,9 @@ TEST_P(BattleTest, BattleAgainstTheComputerEndsWithAResultTableThenExitEndsTheGa
       },
       5s));
   RecordProperty("result", won_.Matches(ReadScreen()) ? "won" : "lost");
+  RecordProperty("computer_shots", computerShots_);
+  RecordProperty("battle_s", static_cast<int>(
+      std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - battleStart).count()));
 
   ClickAt(380, 415);
   ASSERT_TRUE(WaitForScreen("the menu after a click on KnOK", ExpectedMenu(Pictures()), 10s));
