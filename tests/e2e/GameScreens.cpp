@@ -1,7 +1,10 @@
 #include "tests/e2e/GameScreens.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
+
+#include "tests/e2e/BmpImage.h"
 
 namespace {
 
@@ -53,6 +56,21 @@ ExpectedScreen ExpectedNetworkBattleStart(Artwork& artwork) {
 std::optional<std::string> StatusLineShown(const XwdImage& screen) {
   if (AnyPixelEquals(screen, kStatusText, 0)) return std::nullopt;
   return "no \"Connect is installed!\" line";
+}
+
+bool BoxShown(const XwdImage& screen) {
+  constexpr std::uint16_t kCaptionBar = ToRgb565({10, 36, 106});
+  for (int y = 100; y < 500; ++y) {
+    int bar = 0;
+    for (int x = 200; x < 600; ++x) bar += screen.At(x, y) == kCaptionBar;
+    if (bar > 300) return true;
+  }
+  return false;
+}
+
+std::optional<std::string> BoxOpen(const XwdImage& screen) {
+  if (BoxShown(screen)) return std::nullopt;
+  return "no box's caption bar";
 }
 
 ExpectedScreen ExpectedResultTable(Artwork& artwork, const std::string& tableName) {

@@ -34,6 +34,10 @@ ExpectedScreen ExpectedBattleStart(Artwork& artwork);
 ExpectedScreen ExpectedNetworkBattleStart(Artwork& artwork);
 // Empty when the screen shows the status line "Connect is installed!".
 std::optional<std::string> StatusLineShown(const XwdImage& screen);
+// Whether a box drawn over the game shows, a message box or the address prompt: its caption bar.
+bool BoxShown(const XwdImage& screen);
+// Empty once a box shows: for waiting until the address prompt has opened.
+std::optional<std::string> BoxOpen(const XwdImage& screen);
 // The result table `tableName` ("TableWin" or "TableLose") with "KnOK" on it; only their own
 // pixels are compared, the battle screen shows through the rest.
 ExpectedScreen ExpectedResultTable(Artwork& artwork, const std::string& tableName);

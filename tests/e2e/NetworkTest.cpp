@@ -68,7 +68,7 @@ class NetworkBattle : public ::testing::Test {
     ASSERT_TRUE(host->WaitForScreen("the hosting menu", ExpectedNetworkMenu(artwork, true, true), 10s));
 
     joiner->ClickAt(200, 180);  // join: the address prompt opens
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(joiner->WaitForScreen("the address prompt", BoxOpen, 10s));
     joiner->Xdotool({"type", "--delay", "20", "127.0.0.1"});
     joiner->Xdotool({"key", "Return"});
     ASSERT_TRUE(joiner->WaitForScreen("the joined menu", ExpectedNetworkMenu(artwork, false, true), 10s));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -10,10 +11,12 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 
-#include "tests/e2e/BmpImage.h"
+#include "tests/e2e/Artwork.h"
 #include "tests/e2e/ChildProcess.h"
 #include "tests/e2e/GameOnDisplay.h"
+#include "tests/e2e/GameScreens.h"
 #include "tests/e2e/PresentCounter.h"
 #include "tests/e2e/TempDirectory.h"
 
@@ -23,9 +26,10 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kFloodSeconds = 8;
-// Of one core, and frames a second; the sanitizers make every instruction of the sanitized build
-// dearer, and on two loaded cores it falls short of the full rate. Frames stalled by the flood
-// show as a fraction of either floor: 10 to 14 a second, or none.
+// Of one core, and frames a second at the full rate of 60; the sanitizers make every instruction of
+// the sanitized build dearer. A busy machine lowers the rate before any flood: the floor is scaled
+// by the rate measured then. Frames stalled by the flood show as a fraction of either floor: 10 to
+// 14 a second, or none.
 #ifdef BROADSIDE_SANITIZED
 constexpr double kMostCores = 1.0;
 constexpr double kLeastFps = 30.0;
@@ -33,22 +37,12 @@ constexpr double kLeastFps = 30.0;
 constexpr double kMostCores = 0.5;
 constexpr double kLeastFps = 55.0;
 #endif
+constexpr double kFullFps = 60.0;
 constexpr std::uint64_t kTenMegabytes = 10u << 20;
-// The caption bar of a message box, as the 16-bit screen holds it.
-constexpr std::uint16_t kCaptionBar = ToRgb565({10, 36, 106});
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-bool BoxShown(const XwdImage& screen) {
-  for (int y = 100; y < 500; ++y) {
-    int bar = 0;
-    for (int x = 200; x < 600; ++x) bar += screen.At(x, y) == kCaptionBar;
-    if (bar > 300) return true;
-  }
-  return false;
 }
 
 struct Flood {
@@ -83,7 +77,7 @@ class PeerFlood : public ::testing::TestWithParam<Flood> {
     const std::string seconds = std::to_string(kFloodSeconds);
     if (flood.gameHosts) {
       game.ClickAt(200, 80);  // host
-      std::this_thread::sleep_for(500ms);
+      ASSERT_TRUE(game.WaitForScreen("the hosting menu", ExpectedNetworkMenu(artwork_, true, true), 10s));
       flooder.emplace(std::vector<std::string>{BROADSIDE_FLOOD_PEER_PATH, "join", "101", flood.pattern, seconds},
                       std::vector<std::string>{}, flooderLog_);
     } else {
@@ -91,7 +85,7 @@ class PeerFlood : public ::testing::TestWithParam<Flood> {
                       std::vector<std::string>{}, flooderLog_);
       ASSERT_TRUE(FlooderSaid("listening", 10s));
       game.ClickAt(200, 180);  // join: the address prompt opens
-      std::this_thread::sleep_for(500ms);
+      ASSERT_TRUE(game.WaitForScreen("the address prompt", BoxOpen, 10s));
       game.Xdotool({"type", "--delay", "20", "127.0.0.1"});
       game.Xdotool({"key", "Return"});
     }
@@ -99,18 +93,26 @@ class PeerFlood : public ::testing::TestWithParam<Flood> {
     std::this_thread::sleep_for(1s);
   }
 
-  // Frames and CPU over three seconds of the flood.
-  void ExpectFramesGoOn(GameOnDisplay& game, const Flood& flood) {
+  // Frames a second and share of a core the game uses over `span`.
+  std::pair<double, double> Rates(GameOnDisplay& game, std::chrono::milliseconds span) const {
     const auto t0 = Clock::now();
     const std::uint64_t presents0 = PresentsCounted(counter_);
     const double cpu0 = CpuSeconds(game.Pid());
-    std::this_thread::sleep_for(3s);
+    std::this_thread::sleep_for(span);
     const double elapsed = std::chrono::duration<double>(Clock::now() - t0).count();
-    const double fps = static_cast<double>(PresentsCounted(counter_) - presents0) / elapsed;
-    const double cores = (CpuSeconds(game.Pid()) - cpu0) / elapsed;
+    return {static_cast<double>(PresentsCounted(counter_) - presents0) / elapsed,
+            (CpuSeconds(game.Pid()) - cpu0) / elapsed};
+  }
+
+  // Frames and CPU over three seconds of the flood, against `quietFps`, the rate before it.
+  void ExpectFramesGoOn(GameOnDisplay& game, const Flood& flood, double quietFps) {
+    const auto [fps, cores] = Rates(game, 3s);
+    const double floor = kLeastFps * std::min(1.0, quietFps / kFullFps);
+    RecordProperty("quiet_fps", std::to_string(quietFps));
     RecordProperty("fps", std::to_string(fps));
     RecordProperty("cores", std::to_string(cores));
-    EXPECT_GE(fps, kLeastFps) << flood.name;
+    EXPECT_GE(fps, floor) << flood.name << ": the floor is " << kLeastFps << " fps scaled by the " << quietFps
+                          << " fps measured before the flood";
     EXPECT_LT(cores, kMostCores) << flood.name;
   }
 
@@ -145,6 +147,7 @@ class PeerFlood : public ::testing::TestWithParam<Flood> {
     }
   }
 
+  Artwork artwork_{BROADSIDE_ASSETS_DIR};
   // Names the logs and screenshots the test leaves behind.
   std::string stem_ = std::string("PeerFlood.") + GetParam().name;
   TempDirectory scratch_;
@@ -159,10 +162,11 @@ TEST_P(PeerFlood, FramesGoOnAndTheOneBoxClosesAtOnce) {
   options.environment = PresentCounterEnvironment(counter_);
   GameOnDisplay game(stem_, options);
   ASSERT_TRUE(game.WaitForWindow());
+  const double quietFps = Rates(game, 2s).first;
 
   std::optional<ChildProcess> flooder;
   ASSERT_NO_FATAL_FAILURE(StartFlood(game, flood, flooder));
-  ExpectFramesGoOn(game, flood);
+  ExpectFramesGoOn(game, flood, quietFps);
   if (flood.failing) {
     ASSERT_NO_FATAL_FAILURE(ExpectOneBoxThatClosesAtOnce(game));
   } else {

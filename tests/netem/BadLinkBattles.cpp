@@ -114,7 +114,7 @@ class BadLink : public ::testing::Test {
     host->ClickAt(200, 80);  // host
     ASSERT_TRUE(host->WaitForScreen("the hosting menu", ExpectedNetworkMenu(artwork, true, true), kWait));
     joiner->ClickAt(200, 180);  // join: the address prompt opens
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(joiner->WaitForScreen("the address prompt", BoxOpen, kWait));
     joiner->Xdotool({"type", "--delay", "20", hostAddress});
     joiner->Xdotool({"key", "Return"});
     ASSERT_TRUE(joiner->WaitForScreen("the joined menu", ExpectedNetworkMenu(artwork, false, true), kWait));

@@ -136,11 +136,13 @@ awk -v s="$sent" -v r="${received:-0}" -v lo="${rtt_min:-0}" -v avg="${rtt_avg:-
   exit bad
 }' || { echo "the link is not as wanted"; exit 1; }
 
-# Bounded, so that the daemons above are always stopped here, before any outer timeout.
+# The driver fails by itself within seconds of a stalled game. It is bounded only against a hang,
+# so that the daemons above are always stopped here, before the outer timeout (900 s for one
+# battle in the suite); a battle takes about a minute on a quiet machine.
 rc=0
 BROADSIDE_NETEM_HOST_NET=$HOST_NET BROADSIDE_NETEM_JOINER_NET=$JOINER_NET \
   BROADSIDE_NETEM_HOST_ADDRESS=$SUBNET.1 BROADSIDE_NETEM_BATTLES=$BATTLES \
-  timeout --kill-after=10 $((120 + 90 * BATTLES)) "$DRIVER" || rc=$?
+  timeout --kill-after=10 $((240 + 600 * BATTLES)) "$DRIVER" || rc=$?
 
 # What the loss rules did, the ping included: every packet in, then those dropped.
 for side in host joiner; do
