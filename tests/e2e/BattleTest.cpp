@@ -107,7 +107,8 @@ TEST_P(BattleTest, BattleAgainstTheComputerEndsWithAResultTableThenExitEndsTheGa
           << cell.ClickY() << "), and the computer's " << computerShots_ << " shots on the own board got no more, for "
           << std::chrono::duration_cast<std::chrono::seconds>(kStallSpan).count() << " s, "
           << std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - battleStart).count()
-          << " s into the battle; screen saved as " << SaveScreenshot("unmarked-cell");
+          << " s into the battle; the cell differs " << cell.Differences(ReadScreen()) << "; screen saved as "
+          << SaveScreenshot("unmarked-cell");
     }
   }
   ASSERT_TRUE(WaitForScreen(

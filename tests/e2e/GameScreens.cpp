@@ -112,3 +112,19 @@ bool OpponentCell::Marked(const XwdImage& screen) const {
   }
   return false;
 }
+
+std::string OpponentCell::Differences(const XwdImage& screen) const {
+  std::string nearest = "matches";
+  int fewest = -1;
+  for (const ExpectedScreen& mark : marks_) {
+    const std::optional<std::string> mismatch = mark.Mismatch(screen);
+    if (!mismatch) return "it matches a mark";
+    // A mismatch starts with the number of pixels that differ.
+    const int count = std::stoi(*mismatch);
+    if (fewest < 0 || count < fewest) {
+      fewest = count;
+      nearest = *mismatch;
+    }
+  }
+  return "from bare sea " + sea_.Mismatch(screen).value_or("none") + "; from the nearest mark " + nearest;
+}

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -107,7 +106,15 @@ XwdImage XwdImage::FromPixels(int width, int height, std::vector<std::uint16_t> 
 }
 
 XwdImage XwdImage::Load(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
+  // Xvfb draws into this file while it is read: one read of the whole file takes a millisecond or
+  // two, where reading it byte by byte took long enough on a busy machine for every reading of an
+  // animated cell to mix several frames.
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
   if (!file) throw std::runtime_error("cannot read " + path);
-  return Parse(std::vector<unsigned char>{std::istreambuf_iterator<char>(file), {}});
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(file.tellg()));
+  file.seekg(0);
+  if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+    throw std::runtime_error("cannot read " + path);
+  }
+  return Parse(bytes);
 }
