@@ -73,15 +73,19 @@ class PeerFlood : public ::testing::TestWithParam<Flood> {
   }
 
   // Connects the game and the flooder, the game hosting or joining, and lets the flood run a second.
+  // The flooder yields the cores to the game: on a busy machine it would otherwise take the game's
+  // share and lower its frames with no fault of the game's. Where cores are free it sends as fast.
   void StartFlood(GameOnDisplay& game, const Flood& flood, std::optional<ChildProcess>& flooder) {
     const std::string seconds = std::to_string(kFloodSeconds);
     if (flood.gameHosts) {
       game.ClickAt(200, 80);  // host
       ASSERT_TRUE(game.WaitForScreen("the hosting menu", ExpectedNetworkMenu(artwork_, true, true), 10s));
-      flooder.emplace(std::vector<std::string>{BROADSIDE_FLOOD_PEER_PATH, "join", "101", flood.pattern, seconds},
+      flooder.emplace(std::vector<std::string>{"nice", "-n", "10", BROADSIDE_FLOOD_PEER_PATH, "join", "101",
+                                               flood.pattern, seconds},
                       std::vector<std::string>{}, flooderLog_);
     } else {
-      flooder.emplace(std::vector<std::string>{BROADSIDE_FLOOD_PEER_PATH, "host", "101", flood.pattern, seconds, "5"},
+      flooder.emplace(std::vector<std::string>{"nice", "-n", "10", BROADSIDE_FLOOD_PEER_PATH, "host", "101",
+                                               flood.pattern, seconds, "5"},
                       std::vector<std::string>{}, flooderLog_);
       ASSERT_TRUE(FlooderSaid("listening", 10s));
       game.ClickAt(200, 180);  // join: the address prompt opens

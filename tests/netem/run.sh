@@ -81,6 +81,7 @@ HOST_NET=${HOLDERS[0]}
 JOINER_NET=${HOLDERS[1]}
 
 # copy eth0 -- hv(veth) -- brh bridge -- ta(tap) = vde_switch = wirefilter = tb(tap) -- br0 bridge
+# The link's daemons run before other work, so that a busy machine adds no delay of its own.
 need "a bridge" ip link add br0 type bridge
 ip link set lo up
 ip link set br0 up
@@ -96,13 +97,13 @@ for i in 1 2; do
   for link in "hv$i" "brh$i" "ta$i" "tb$i"; do ip link set "$link" up; done
   nsenter -t "$net" -n sh -c "ip link set lo up && ip addr add $SUBNET.$i/24 dev eth0 && ip link set eth0 up"
 
-  need "vde_switch" vde_switch --daemon --hub --tap "ta$i" --sock "$WORK/switch$i" \
+  need "vde_switch" nice -n -10 vde_switch --daemon --hub --tap "ta$i" --sock "$WORK/switch$i" \
     --pidfile "$WORK/switch$i.pid" </dev/null
   for _ in $(seq 100); do
     [ -S "$WORK/switch$i/ctl" ] && break
     sleep 0.01
   done
-  need "wirefilter" wirefilter --daemon --pidfile "$WORK/wire$i.pid" -v "$WORK/switch$i:tap://tb$i" \
+  need "wirefilter" nice -n -10 wirefilter --daemon --pidfile "$WORK/wire$i.pid" -v "$WORK/switch$i:tap://tb$i" \
     -d "$DELAY" </dev/null
 
   # Packets at random, on the way into each copy.
