@@ -133,3 +133,12 @@ double CpuSeconds(pid_t pid) {
   }
   return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
+
+Scheduling MainThreadScheduling(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/schedstat");
+  // Nanoseconds on a core, nanoseconds waiting on a run queue, time slices.
+  double running = 0;
+  double waiting = 0;
+  stat >> running >> waiting;
+  return {running / 1e9, waiting / 1e9};
+}

@@ -43,3 +43,11 @@ std::string DescribeWaitStatus(int status);
 
 // Seconds of CPU, user and system, that a running process has used so far.
 double CpuSeconds(pid_t pid);
+
+// How long a process's main thread has run so far, and how long it has waited for a core while
+// ready to run.
+struct Scheduling {
+  double runningSeconds = 0;
+  double waitingSeconds = 0;
+};
+Scheduling MainThreadScheduling(pid_t pid);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -11,7 +10,6 @@
 #include <optional>
 #include <string>
 #include <thread>
-#include <utility>
 
 #include "tests/e2e/Artwork.h"
 #include "tests/e2e/ChildProcess.h"
@@ -26,10 +24,11 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kFloodSeconds = 8;
-// Of one core, and frames a second at the full rate of 60; the sanitizers make every instruction of
-// the sanitized build dearer. A busy machine lowers the rate before any flood: the floor is scaled
-// by the rate measured then. Frames stalled by the flood show as a fraction of either floor: 10 to
-// 14 a second, or none.
+// Of one core, and frames a second; the sanitizers make every instruction of the sanitized build
+// dearer. On a busy machine the game waits for a core as well: the frame floor is scaled by the
+// share of the time its main thread ran while it was ready to. A flood that stalls the frames keeps
+// that thread busy or blocked, not waiting for a core, and shows as a fraction of either floor: 10
+// to 14 a second, or none.
 #ifdef BROADSIDE_SANITIZED
 constexpr double kMostCores = 1.0;
 constexpr double kLeastFps = 30.0;
@@ -37,7 +36,6 @@ constexpr double kLeastFps = 30.0;
 constexpr double kMostCores = 0.5;
 constexpr double kLeastFps = 55.0;
 #endif
-constexpr double kFullFps = 60.0;
 constexpr std::uint64_t kTenMegabytes = 10u << 20;
 
 std::string ReadFile(const std::string& path) {
@@ -97,26 +95,25 @@ class PeerFlood : public ::testing::TestWithParam<Flood> {
     std::this_thread::sleep_for(1s);
   }
 
-  // Frames a second and share of a core the game uses over `span`.
-  std::pair<double, double> Rates(GameOnDisplay& game, std::chrono::milliseconds span) const {
+  // Frames and CPU over three seconds of the flood.
+  void ExpectFramesGoOn(GameOnDisplay& game, const Flood& flood) {
     const auto t0 = Clock::now();
     const std::uint64_t presents0 = PresentsCounted(counter_);
     const double cpu0 = CpuSeconds(game.Pid());
-    std::this_thread::sleep_for(span);
+    const Scheduling scheduled0 = MainThreadScheduling(game.Pid());
+    std::this_thread::sleep_for(3s);
     const double elapsed = std::chrono::duration<double>(Clock::now() - t0).count();
-    return {static_cast<double>(PresentsCounted(counter_) - presents0) / elapsed,
-            (CpuSeconds(game.Pid()) - cpu0) / elapsed};
-  }
-
-  // Frames and CPU over three seconds of the flood, against `quietFps`, the rate before it.
-  void ExpectFramesGoOn(GameOnDisplay& game, const Flood& flood, double quietFps) {
-    const auto [fps, cores] = Rates(game, 3s);
-    const double floor = kLeastFps * std::min(1.0, quietFps / kFullFps);
-    RecordProperty("quiet_fps", std::to_string(quietFps));
+    const double fps = static_cast<double>(PresentsCounted(counter_) - presents0) / elapsed;
+    const double cores = (CpuSeconds(game.Pid()) - cpu0) / elapsed;
+    const Scheduling scheduled = MainThreadScheduling(game.Pid());
+    const double ran = scheduled.runningSeconds - scheduled0.runningSeconds;
+    const double waited = scheduled.waitingSeconds - scheduled0.waitingSeconds;
+    const double share = ran + waited > 0 ? ran / (ran + waited) : 1.0;
     RecordProperty("fps", std::to_string(fps));
     RecordProperty("cores", std::to_string(cores));
-    EXPECT_GE(fps, floor) << flood.name << ": the floor is " << kLeastFps << " fps scaled by the " << quietFps
-                          << " fps measured before the flood";
+    RecordProperty("ran_share", std::to_string(share));
+    EXPECT_GE(fps, kLeastFps * share) << flood.name << ": the floor is " << kLeastFps << " fps times " << share
+                                      << ", the share of the time the game's main thread ran while ready to";
     EXPECT_LT(cores, kMostCores) << flood.name;
   }
 
@@ -166,11 +163,10 @@ TEST_P(PeerFlood, FramesGoOnAndTheOneBoxClosesAtOnce) {
   options.environment = PresentCounterEnvironment(counter_);
   GameOnDisplay game(stem_, options);
   ASSERT_TRUE(game.WaitForWindow());
-  const double quietFps = Rates(game, 2s).first;
 
   std::optional<ChildProcess> flooder;
   ASSERT_NO_FATAL_FAILURE(StartFlood(game, flood, flooder));
-  ExpectFramesGoOn(game, flood, quietFps);
+  ExpectFramesGoOn(game, flood);
   if (flood.failing) {
     ASSERT_NO_FATAL_FAILURE(ExpectOneBoxThatClosesAtOnce(game));
   } else {
