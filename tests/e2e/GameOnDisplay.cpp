@@ -109,8 +109,8 @@ bool GameOnDisplay::WaitForScreen(const std::string& what, const ScreenCheck& ch
     if (std::chrono::steady_clock::now() >= deadline) break;
     std::this_thread::sleep_for(kScreenPollPeriod);
   }
-  ADD_FAILURE() << "waiting up to " << timeout.count() << " ms for " << what << ": " << *complaint
-                << "\n  screen saved as " << SaveScreenshot("failure");
+  ADD_FAILURE() << "waiting up to " << timeout.count() << " ms for " << what << " on " << session_->Display()
+                << ": " << *complaint << "\n  screen saved as " << SaveScreenshot("failure");
   return false;
 }
 
