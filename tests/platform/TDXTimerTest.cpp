@@ -5,14 +5,13 @@
 
 #include "platform/Application.h"
 #include "platform/TDXTimer.h"
+#include "tests/support/SteppedTime.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr LoopClock::time_point kStart = LoopClock::time_point{} + 1h;
-
-LoopClock::time_point At(int ms) { return kStart + std::chrono::milliseconds(ms); }
+using stepped_time::At;
 
 // A frame timer whose idle passes the test runs by hand, at instants it chooses.
 class TDXTimerTest : public ::testing::Test {
