@@ -23,13 +23,12 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-// Far more than the game needs (about 100 ms, most of it the audio device draining), so that a
-// loaded machine does not fail the test, yet far less than the seconds it used to linger.
-#ifdef BROADSIDE_SANITIZED
-constexpr auto kEndLimit = 5000ms;
-#else
-constexpr auto kEndLimit = 500ms;
-#endif
+// A game that has not ended by then hangs. How fast it ends (about 100 ms, most of it the audio
+// device draining) is measured by bench/measure-running-game.sh, not here: a loaded machine
+// stretches it.
+constexpr auto kHangLimit = 10s;
+// A frame timer that stalls delivers no frame for this long; a slow machine still delivers some.
+constexpr auto kFrameStall = 5s;
 // While inactive the game may wake to serve sockets and timers, but no more than this.
 constexpr double kInactiveCpuLimit = 0.02;
 
@@ -50,22 +49,27 @@ class WindowManagerTest : public ::testing::Test {
 
   std::uint64_t Presents() const { return PresentsCounted(counter_); }
 
-  // Whether at least 20 frames come within 3 s.
+  // Whether 20 more frames come, each within kFrameStall of the one before.
   bool FramesCome() const {
-    const std::uint64_t start = Presents();
-    const auto deadline = Clock::now() + 3s;
-    while (Presents() < start + 20) {
+    std::uint64_t seen = Presents();
+    const std::uint64_t wanted = seen + 20;
+    auto deadline = Clock::now() + kFrameStall;
+    while (seen < wanted) {
       if (Clock::now() >= deadline) return false;
       std::this_thread::sleep_for(20ms);
+      if (const std::uint64_t now = Presents(); now != seen) {
+        seen = now;
+        deadline = Clock::now() + kFrameStall;
+      }
     }
     return true;
   }
 
-  // Waits up to 3 s for the frames to stop (no frame for 300 ms), then checks that none comes for
-  // 2 s and that the game used next to no CPU meanwhile.
+  // Waits up to kHangLimit for the frames to stop (no frame for 300 ms), then checks that none
+  // comes for 2 s and that the game used next to no CPU meanwhile.
   void ExpectNoFrames(const std::string& why) {
     std::uint64_t last = Presents();
-    const auto deadline = Clock::now() + 3s;
+    const auto deadline = Clock::now() + kHangLimit;
     for (std::this_thread::sleep_for(300ms); Presents() != last && Clock::now() < deadline;
          std::this_thread::sleep_for(300ms)) {
       last = Presents();
@@ -127,7 +131,7 @@ void PrintTo(Ending ending, std::ostream* out) { *out << Name(ending); }
 
 class ClosingTest : public WindowManagerTest, public ::testing::WithParamInterface<Ending> {};
 
-TEST_P(ClosingTest, GameEndsAtOnceWithStatusZero) {
+TEST_P(ClosingTest, GameEndsWithStatusZero) {
   ASSERT_TRUE(FramesCome());
   Clock::time_point start;
   switch (GetParam()) {
@@ -146,11 +150,10 @@ TEST_P(ClosingTest, GameEndsAtOnceWithStatusZero) {
       game_.Xdotool({"mouseup", "1"});
       break;
   }
-  const std::optional<int> status = game_.WaitForExit(kEndLimit + 5s);
+  const std::optional<int> status = game_.WaitForExit(kHangLimit);
   const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
   ASSERT_TRUE(status) << "the game still runs " << took.count() << " ms later";
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "the game " << DescribeWaitStatus(*status);
-  EXPECT_LE(took, kEndLimit) << "from the last step to the end of the game";
   RecordProperty("end_ms", static_cast<int>(took.count()));
 }
 
