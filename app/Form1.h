@@ -5,14 +5,14 @@
 #include "battle/BattleEffects.h"
 #include "battle/GameState.h"
 #include "platform/Application.h"
-#include "platform/TDXDraw.h"
 #include "platform/TDXImageList.h"
-#include "platform/TDXSound.h"
 #include "platform/TDXTimer.h"
-#include "platform/TDXWaveList.h"
 #include "platform/TTimer.h"
+#include "platform/display/TDXDraw.h"
 #include "platform/net/TClientSocket.h"
 #include "platform/net/TServerSocket.h"
+#include "platform/sound/TDXSound.h"
+#include "platform/sound/TDXWaveList.h"
 #include "ui/PointerInput.h"
 
 class TForm1 final : public BattleEffects {

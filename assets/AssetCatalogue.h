@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/TDXImageList.h"
-#include "platform/TDXWaveList.h"
+#include "platform/sound/TDXWaveList.h"
 
 struct PictureAsset {
   std::string_view name;

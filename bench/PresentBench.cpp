@@ -11,7 +11,7 @@
 #include "app/Screens.h"
 #include "battle/BoardCreation.h"
 #include "bench/MemoryFloor.h"
-#include "platform/WindowPicture.h"
+#include "platform/display/WindowPicture.h"
 #include "tests/platform/PictureBuffers.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/PictureDamage.h"
+#include "platform/display/PictureDamage.h"
 
 // Colours as the toolkit writes them: 0x00BBGGRR.
 constexpr std::uint32_t clBlack = 0x000000;

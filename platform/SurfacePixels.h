@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/DrawList.h"
 #include "platform/SdlHandles.h"
 #include "platform/TextRenderer.h"
+#include "platform/display/DrawList.h"
 
 // A picture the surface can draw again, within any rectangle of it.
 class SurfaceArt {

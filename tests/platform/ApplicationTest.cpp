@@ -11,9 +11,9 @@
 #include "platform/PeerTextReports.h"
 #include "platform/PlatformError.h"
 #include "platform/Surface.h"
-#include "platform/TDXDraw.h"
 #include "platform/TDXTimer.h"
 #include "platform/TTimer.h"
+#include "platform/display/TDXDraw.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/PictureGeometry.h"
-#include "platform/PictureScaler.h"
+#include "platform/display/PictureScaler.h"
 
 namespace test_pictures {
 

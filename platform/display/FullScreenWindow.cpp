@@ -1,0 +1,145 @@
+#include "platform/display/FullScreenWindow.h"
+
+#include <SDL_syswm.h>
+
+#include <algorithm>
+
+#include "platform/PictureGeometry.h"
+#include "support/ScopeExit.h"
+
+namespace {
+
+constexpr const char* kTitle = "Broadside";
+
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
+// The window a property names, or None.
+Window WindowProperty(Display* display, Window of, Atom property) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, left = 0;
+  unsigned char* data = nullptr;
+  Window named = None;
+  if (XGetWindowProperty(display, of, property, 0, 1, False, XA_WINDOW, &type, &format, &count, &left, &data) ==
+          Success &&
+      type == XA_WINDOW && format == 32 && count == 1) {
+    named = *reinterpret_cast<Window*>(data);
+  }
+  if (data != nullptr) XFree(data);
+  return named;
+}
+
+// A running manager names its check window on the root window, and the check window names itself;
+// a manager that has gone may leave the root's property behind, naming a window that is gone too.
+bool WindowManagerRunning(Display* display) {
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check == None) return false;
+  XSync(display, False);
+  const auto previous = XSetErrorHandler(IgnoreError);
+  const Window named = WindowProperty(display, DefaultRootWindow(display), check);
+  const bool running = named != None && WindowProperty(display, named, check) == named;
+  XSync(display, False);
+  XSetErrorHandler(previous);
+  return running;
+}
+
+constexpr long kNetWmStateAdd = 1;
+constexpr long kFromApplication = 1;
+
+// Whether the window's _NET_WM_STATE holds _NET_WM_STATE_FULLSCREEN.
+bool HasFullScreenState(Display* display, Window window) {
+  const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
+  const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, left = 0;
+  unsigned char* data = nullptr;
+  bool found = false;
+  if (XGetWindowProperty(display, window, state, 0, 64, False, XA_ATOM, &type, &format, &count, &left, &data) ==
+          Success &&
+      type == XA_ATOM && format == 32) {
+    const auto* atoms = reinterpret_cast<const Atom*>(data);
+    found = std::find(atoms, atoms + count, fullScreen) != atoms + count;
+  }
+  if (data != nullptr) XFree(data);
+  return found;
+}
+
+bool OnBareX(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  return SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11 &&
+         !WindowManagerRunning(info.info.x11.display);
+}
+
+}  // namespace
+
+WindowPtr OpenFullScreenWindow(Uint32 flags) {
+  // Loaded once for both windows below rather than again for the second.
+  const bool gl = (flags & SDL_WINDOW_OPENGL) != 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+  const ScopeExit unload([gl] {
+    if (gl) SDL_GL_UnloadLibrary();
+  });
+  SDL_Rect bounds;
+  if (SDL_GetDisplayBounds(0, &bounds) != 0) bounds = {0, 0, kPictureWidth, kPictureHeight};
+  WindowPtr window(SDL_CreateWindow(kTitle, bounds.x, bounds.y, bounds.w, bounds.h,
+                                    flags | SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN));
+  if (!window) return nullptr;
+  if (OnBareX(window.get())) {
+    SDL_ShowWindow(window.get());
+    return window;
+  }
+  // SDL waits until the manager changes the window's size or place, up to 100 ms each way: a
+  // window smaller than the screen changes at once, going full screen and coming back.
+  window.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(bounds.w * 3 / 4, 1),
+                                std::max(bounds.h * 3 / 4, 1),
+                                flags | SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP));
+  return window;
+}
+
+PixelRect PictureIn(SDL_Window* window) {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  return FitPicture(w, h);
+}
+
+bool ShowsFullScreen(SDL_Window* window) {
+  // Only a window the manager was asked to keep full screen; on bare X it is the screen's size anyway.
+  if ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != SDL_WINDOW_FULLSCREEN_DESKTOP) return true;
+  // On X the manager's word is the window's state; SDL's idea of its place can be stale (openbox
+  // moves it back without a word SDL hears).
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+    return HasFullScreenState(info.info.x11.display, info.info.x11.window);
+  }
+  SDL_Rect bounds;
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) return true;
+  int x = 0, y = 0, w = 0, h = 0;
+  SDL_GetWindowPosition(window, &x, &y);
+  SDL_GetWindowSize(window, &w, &h);
+  const SDL_Rect shown{x, y, w, h};
+  return SDL_RectEquals(&shown, &bounds) == SDL_TRUE;
+}
+
+bool AskFullScreenAgain(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return false;
+  // SDL asks only when its own idea of the state changes, which it has not: ask the manager as it
+  // does, with the window manager's state message.
+  Display* display = info.info.x11.display;
+  XEvent request{};
+  request.xclient.type = ClientMessage;
+  request.xclient.window = info.info.x11.window;
+  request.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
+  request.xclient.format = 32;
+  request.xclient.data.l[0] = kNetWmStateAdd;
+  request.xclient.data.l[1] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False));
+  request.xclient.data.l[3] = kFromApplication;
+  XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+             &request);
+  XFlush(display);
+  return true;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// What changed in the 800 by 600 RGB565 picture since the one presented last: rectangles of
+// picture pixels, found by comparing against a copy of that picture, within what the drawer says
+// it may have changed.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/PictureGeometry.h"
+#include "platform/display/PictureDamage.h"
+
+class PictureChanges {
+ public:
+  // Changes are found in tiles of this many pixels square; rectangles are whole tiles, cut at the
+  // picture's edges.
+  static constexpr int kTile = 16;
+
+  PictureChanges();
+
+  // Compares `picture` (pitch in bytes) with the copy kept from the last call, keeps it instead,
+  // and returns the areas that differ, none overlapping. Only the tiles that `damage` touches are
+  // compared: outside them the picture must be as it was. The first time, and after Forget, the
+  // whole picture is one area.
+  const std::vector<PixelRect>& Compare(const std::uint16_t* picture, std::size_t pitch,
+                                        const PictureDamage& damage = PictureDamage::Whole());
+  // Makes the next Compare report the whole picture.
+  void Forget() { known_ = false; }
+
+ private:
+  // Tiles changed in one band of kTile rows, as [begin, end) runs of tile columns.
+  void FindRuns(const std::uint16_t* picture, std::size_t pitch, int top, int bottom);
+  // The same, comparing only the tiles marked in `candidates_`.
+  void FindRunsIn(const std::uint16_t* picture, std::size_t pitch, int top, int bottom);
+  // Marks the tiles of the band that the damage touches; false when it touches none.
+  bool MarkCandidates(const PictureDamage& damage, int top, int bottom);
+  void CollectRuns();
+  void MergeBand(int top, int bottom);
+
+  std::vector<std::uint16_t> last_;
+  bool known_ = false;
+  std::vector<bool> changed_;
+  std::vector<bool> candidates_;
+  struct Run {
+    int begin;
+    int end;
+  };
+  std::vector<Run> runs_;
+  // Areas still growing downward: index into areas_ of each run of the band above.
+  std::vector<std::size_t> open_;
+  std::vector<std::size_t> stillOpen_;
+  std::vector<PixelRect> areas_;
+};
