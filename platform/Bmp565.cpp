@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/LittleEndian.h"
+#include "platform/Rgb565.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ std::optional<Picture565> Decode24BitBmp(std::span<const std::uint8_t> bmp) {
     const std::uint8_t* in = bmp.data() + offset + static_cast<std::size_t>(stored) * rowBytes;
     std::uint16_t* out = picture.pixels.data() + static_cast<std::size_t>(y) * width;
     for (int x = 0; x < width; ++x, in += 3) {
-      out[x] = static_cast<std::uint16_t>((in[2] >> 3) << 11 | (in[1] >> 2) << 5 | in[0] >> 3);
+      out[x] = PackRgb565(in[2], in[1], in[0]);
     }
   }
   return picture;

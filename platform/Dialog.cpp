@@ -92,17 +92,17 @@ std::vector<std::string> Wrap(TextRenderer& text, std::string_view whole, int wi
   return lines;
 }
 
-void Bevel(SurfacePixels& s, DialogRect r, std::uint16_t topLeft, std::uint16_t bottomRight) {
+void Bevel(SurfacePixels& s, PixelRect r, std::uint16_t topLeft, std::uint16_t bottomRight) {
   s.FillRect(r.x, r.y, r.w, 1, topLeft);
   s.FillRect(r.x, r.y, 1, r.h, topLeft);
   s.FillRect(r.x, r.y + r.h - 1, r.w, 1, bottomRight);
   s.FillRect(r.x + r.w - 1, r.y, 1, r.h, bottomRight);
 }
 
-DialogRect Inset(DialogRect r, int by) { return {r.x + by, r.y + by, r.w - 2 * by, r.h - 2 * by}; }
+PixelRect Inset(PixelRect r, int by) { return {r.x + by, r.y + by, r.w - 2 * by, r.h - 2 * by}; }
 
 // Writes text clipped to a rectangle.
-void ClippedText(SurfacePixels& s, DialogRect clip, int x, int y, std::string_view line, std::uint32_t colour) {
+void ClippedText(SurfacePixels& s, PixelRect clip, int x, int y, std::string_view line, std::uint32_t colour) {
   SDL_Surface* pixels = s.Pixels();
   SDL_Rect old;
   SDL_GetClipRect(pixels, &old);
@@ -228,11 +228,11 @@ bool Dialog::Input(const InputEvent& event) {
   return false;
 }
 
-void Dialog::PaintButton(SurfacePixels& s, DialogRect r, std::string_view label, bool isDefault,
+void Dialog::PaintButton(SurfacePixels& s, PixelRect r, std::string_view label, bool isDefault,
                          bool pressed) const {
   const auto light = Colour(255, 255, 255), shadow = Colour(128, 128, 128), dark = Colour(64, 64, 64);
   s.FillRect(r.x, r.y, r.w, r.h, Colour(212, 208, 200));
-  DialogRect face = r;
+  PixelRect face = r;
   if (isDefault) {
     Bevel(s, r, Colour(0, 0, 0), Colour(0, 0, 0));
     face = Inset(r, 1);
@@ -255,13 +255,13 @@ void Dialog::PaintEditLine(SurfacePixels& s, std::int64_t nowMs) const {
   s.FillRect(edit_.x, edit_.y, edit_.w, edit_.h, light);
   Bevel(s, edit_, shadow, light);
   Bevel(s, Inset(edit_, 1), dark, face);
-  const DialogRect inner = Inset(edit_, 4);
+  const PixelRect inner = Inset(edit_, 4);
   // A value wider than the box scrolls so that its end and the caret stay in view.
   const int width = s.Text().Measure(value_, kTextPoints).width;
   const int x = inner.x - std::max(0, width + 2 - inner.w);
   const int textY = edit_.y + (edit_.h - lineHeight_) / 2;
   if (selected_) {
-    const DialogRect highlight{std::max(x, inner.x), textY, std::min(width, inner.w), lineHeight_};
+    const PixelRect highlight{std::max(x, inner.x), textY, std::min(width, inner.w), lineHeight_};
     s.FillRect(highlight.x, highlight.y, highlight.w, highlight.h, Colour(10, 36, 106));
   }
   ClippedText(s, inner, x, textY, value_, selected_ ? kCaptionTextColour : kTextColour);
@@ -282,11 +282,11 @@ void Dialog::Paint(TDirectDrawSurface& surface, std::int64_t nowMs) const {
   Bevel(s, Inset(panel_, 1), light, dark);
   Bevel(s, Inset(panel_, 2), face, shadow);
 
-  const DialogRect bar{panel_.x + kBorder, panel_.y + kBorder, panel_.w - 2 * kBorder, kCaptionHeight};
+  const PixelRect bar{panel_.x + kBorder, panel_.y + kBorder, panel_.w - 2 * kBorder, kCaptionHeight};
   s.FillRect(bar.x, bar.y, bar.w, bar.h, Colour(10, 36, 106));
   ClippedText(s, Inset(bar, 2), bar.x + 8, bar.y + (bar.h - lineHeight_) / 2, caption_, kCaptionTextColour);
 
-  const DialogRect body{panel_.x + kMargin, panel_.y, panel_.w - 2 * kMargin, panel_.h};
+  const PixelRect body{panel_.x + kMargin, panel_.y, panel_.w - 2 * kMargin, panel_.h};
   int y = bar.y + bar.h + (hasEditLine_ ? 12 : 16);
   for (const std::string& line : lines_) {
     ClippedText(s, body, body.x, y, line, kTextColour);

@@ -10,17 +10,13 @@
 #include <vector>
 
 #include "platform/LoopClient.h"
+#include "platform/PictureGeometry.h"
 #include "platform/ScreenPoint.h"
 #include "platform/Surface.h"
 
 class SurfacePixels;
 
 enum class DialogResult { Open, Ok, Cancel };
-
-struct DialogRect {
-  int x = 0, y = 0, w = 0, h = 0;
-  bool Contains(ScreenPoint p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
-};
 
 class Dialog final : public LoopClient {
  public:
@@ -48,11 +44,11 @@ class Dialog final : public LoopClient {
   bool Input(const InputEvent& event) override;
   void PaintOver(TDirectDrawSurface& frame) const override;
 
-  DialogRect Panel() const { return panel_; }
-  DialogRect OkButton() const { return ok_; }
+  PixelRect Panel() const { return panel_; }
+  PixelRect OkButton() const { return ok_; }
   // Empty for a message box.
-  DialogRect CancelButton() const { return cancel_; }
-  DialogRect EditBox() const { return edit_; }
+  PixelRect CancelButton() const { return cancel_; }
+  PixelRect EditBox() const { return edit_; }
 
   static constexpr std::size_t kMaxValueLength = 255;  // characters, not bytes
   static constexpr int kTextPoints = 10;
@@ -61,7 +57,7 @@ class Dialog final : public LoopClient {
   enum class Button { None, Ok, Cancel };
   Dialog() = default;
   Button ButtonAt(ScreenPoint p) const;
-  void PaintButton(SurfacePixels& s, DialogRect r, std::string_view label, bool isDefault, bool pressed) const;
+  void PaintButton(SurfacePixels& s, PixelRect r, std::string_view label, bool isDefault, bool pressed) const;
   void PaintEditLine(SurfacePixels& s, std::int64_t nowMs) const;
 
   std::string caption_;
@@ -72,5 +68,5 @@ class Dialog final : public LoopClient {
   DialogResult result_ = DialogResult::Open;
   Button pressed_ = Button::None;
   int lineHeight_ = 0;
-  DialogRect panel_, ok_, cancel_, edit_;
+  PixelRect panel_, ok_, cancel_, edit_;
 };

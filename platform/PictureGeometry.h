@@ -12,6 +12,7 @@ struct PixelRect {
   int y = 0;
   int w = 0;
   int h = 0;
+  bool Contains(ScreenPoint p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
   bool operator==(const PixelRect&) const = default;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/Surface.h"
 
+#include "platform/Rgb565.h"
 #include "platform/SurfacePixels.h"
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
@@ -29,10 +30,7 @@ std::uint16_t TDirectDrawSurface::Pixel(int x, int y) const {
   return reinterpret_cast<const std::uint16_t*>(row)[x];
 }
 
-// The same truncation SDL_MapRGB and SDL's blitters use for RGB565.
-std::uint16_t TDirectDrawSurface::Rgb565(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-  return static_cast<std::uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
-}
+std::uint16_t TDirectDrawSurface::Rgb565(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return PackRgb565(r, g, b); }
 
 TCanvas& TDirectDrawSurface::Canvas() { return canvas_; }
 

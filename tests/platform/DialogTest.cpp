@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::uint16_t kDialogBackground = 0x1234;
 
-ScreenPoint Centre(const DialogRect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
+ScreenPoint Centre(const PixelRect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
 
 class DialogTest : public ::testing::Test {
  protected:
@@ -150,13 +150,13 @@ TEST_F(DialogTest, PaintsAPanelWithTextAndABlinkingCaretAndLeavesTheRest) {
   Dialog d = Query("abc");
   Click(d, Centre(d.EditBox()));
   d.Paint(surface, 0);
-  const DialogRect panel = d.Panel();
+  const PixelRect panel = d.Panel();
   EXPECT_EQ(surface.Pixel(panel.x - 1, panel.y + 10), kDialogBackground);
   EXPECT_EQ(surface.Pixel(0, 0), kDialogBackground);
   EXPECT_NE(surface.Pixel(panel.x + panel.w / 2, panel.y + panel.h - 3), kDialogBackground);
 
   // Dark text pixels inside the edit box, and the caret column right of the text.
-  const DialogRect edit = d.EditBox();
+  const PixelRect edit = d.EditBox();
   const auto darkColumns = [&] {
     int columns = 0;
     for (int x = edit.x + 3; x < edit.x + edit.w - 3; ++x) {
@@ -176,7 +176,7 @@ TEST_F(DialogTest, PaintsAPanelWithTextAndABlinkingCaretAndLeavesTheRest) {
 TEST_F(DialogTest, LongValueScrollsSoItsEndStaysInView) {
   const Dialog d = Query(std::string(200, 'W'));
   d.Paint(surface, 0);
-  const DialogRect edit = d.EditBox();
+  const PixelRect edit = d.EditBox();
   // The caret sits at the right end of the box, and nothing is drawn past the box.
   bool caretNearRight = false;
   for (int x = edit.x + edit.w - 8; x < edit.x + edit.w - 2; ++x)

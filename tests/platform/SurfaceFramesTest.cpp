@@ -156,7 +156,7 @@ TEST(SurfaceFrames, DirectWritesEndTheRecordUntilTheNextFill) {
   surface.TakeDamage();
   const Dialog box = Dialog::Message(surface, "Broadside", "The other copy is gone.");
   box.Paint(surface, 0);
-  const DialogRect panel = box.Panel();
+  const PixelRect panel = box.Panel();
   pictures.Find("Runs").Draw(surface, panel.x, panel.y, 0);
   EXPECT_TRUE(surface.TakeDamage().IsWhole());
   EXPECT_EQ(surface.Pixel(panel.x + 7, panel.y + 1), TDirectDrawSurface::Rgb565(200, 56, 10));
