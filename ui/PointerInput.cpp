@@ -16,12 +16,12 @@ void PickSeeds(GameState& s) {
 
 }  // namespace
 
-bool PointerInput::OverMenu(PictureName name, Point button) const {
-  return OverMenuButton(app_.GetCursorPos(), button, images_.Items.Find(name), images_.Items.Find(picture::Cursor));
+bool PointerInput::OverMenu(ScreenPoint at, PictureName name, Point button) const {
+  return OverMenuButton(at, button, images_.Items.Find(name), images_.Items.Find(picture::Cursor));
 }
 
-bool PointerInput::OverBattle(PictureName name, Point button) const {
-  return OverBattleButton(app_.GetCursorPos(), button, images_.Items.Find(name), images_.Items.Find(picture::Cursor));
+bool PointerInput::OverBattle(ScreenPoint at, PictureName name, Point button) const {
+  return OverBattleButton(at, button, images_.Items.Find(name), images_.Items.Find(picture::Cursor));
 }
 
 void PointerInput::Press(Point& button) {
@@ -29,23 +29,21 @@ void PointerInput::Press(Point& button) {
   fx_.PlayWave(sound::Chik);
 }
 
-bool PointerInput::ReleaseInBattle() {
+bool PointerInput::ReleaseInBattle(ScreenPoint at) {
   GameState& s = s_;
   if (fx_.GunnerRunning()) return true;
-  const int x = app_.GetCursorPos().x;
-  const int y = app_.GetCursorPos().y;
-  if (s.BattleOver() && OverBattle(picture::KnOK, s.KnOKPos)) {
+  if (s.BattleOver() && OverBattle(at, picture::KnOK, s.KnOKPos)) {
     ReleaseEffect(s.KnOKPos);
     link_.AbortBattle();
   }
   if (s.BattleOver()) return false;
-  if (OverBattle(picture::KnMenu, s.KnMenuPos)) {
+  if (OverBattle(at, picture::KnMenu, s.KnMenuPos)) {
     ReleaseEffect(s.KnMenuPos);
     link_.AbortBattle();
   }
   if (s.NetGame == 1 && s.WaitTurn) return true;
-  if (!InShotArea(x, y)) return true;
-  FireAt(s, *s.EnemyMap, x, y, kEnemyBoardOrigin.x, kEnemyBoardOrigin.y, fx_);
+  if (!InShotArea(at.x, at.y)) return true;
+  FireAt(s, *s.EnemyMap, at.x, at.y, kEnemyBoardOrigin.x, kEnemyBoardOrigin.y, fx_);
   if (s.NetGame != 1 && s.ShotResult == kShotMiss) fx_.StartGunner();
   if (s.NetGame == 1 && s.ShotResult == kShotMiss) {
     fx_.SendToPeer(kTurnMessage);
@@ -91,27 +89,27 @@ void PointerInput::NewGame() {
   s.WaitTurn = computerFirst;
 }
 
-void PointerInput::ReleaseInMenu() {
+void PointerInput::ReleaseInMenu(ScreenPoint at) {
   GameState& s = s_;
-  if (OverMenu(picture::KnCNG, s.KnCNGPos)) {
+  if (OverMenu(at, picture::KnCNG, s.KnCNGPos)) {
     if (EitherSocketActive()) return;
     ReleaseEffect(s.KnCNGPos);
     // Only once listening: a port that cannot be opened leaves new games against the computer.
     server_.SetActive(true);
     s.NetGame = 1;
   }
-  if (OverMenu(picture::KnJNG, s.KnJNGPos)) {
+  if (OverMenu(at, picture::KnJNG, s.KnJNGPos)) {
     if (EitherSocketActive()) return;
     ReleaseEffect(s.KnJNGPos);
     Join();
     return;
   }
-  if (OverMenu(picture::KnN, s.KnNPos)) {
+  if (OverMenu(at, picture::KnN, s.KnNPos)) {
     if (client_.Active()) return;
     ReleaseEffect(s.KnNPos);
     NewGame();
   }
-  if (OverMenu(picture::KnE, s.KnEPos)) {
+  if (OverMenu(at, picture::KnE, s.KnEPos)) {
     ReleaseEffect(s.KnEPos);
     app_.Terminate();
   }
@@ -119,23 +117,24 @@ void PointerInput::ReleaseInMenu() {
 
 void PointerInput::Pressed() {
   GameState& s = s_;
+  const ScreenPoint at = app_.GetCursorPos();
   if (!s.InMenu) {
-    if (s.BattleOver() && OverBattle(picture::KnOK, s.KnOKPos)) {
+    if (s.BattleOver() && OverBattle(at, picture::KnOK, s.KnOKPos)) {
       Press(s.KnOKPos);
-    } else if (!s.BattleOver() && OverBattle(picture::KnMenu, s.KnMenuPos)) {
+    } else if (!s.BattleOver() && OverBattle(at, picture::KnMenu, s.KnMenuPos)) {
       Press(s.KnMenuPos);
     }
   }
   if (s.InMenu) {
-    if (OverMenu(picture::KnCNG, s.KnCNGPos)) {
+    if (OverMenu(at, picture::KnCNG, s.KnCNGPos)) {
       if (EitherSocketActive()) return;
       Press(s.KnCNGPos);
     }
-    if (OverMenu(picture::KnJNG, s.KnJNGPos)) {
+    if (OverMenu(at, picture::KnJNG, s.KnJNGPos)) {
       if (EitherSocketActive()) return;
       Press(s.KnJNGPos);
     }
-    if (OverMenu(picture::KnN, s.KnNPos)) {
+    if (OverMenu(at, picture::KnN, s.KnNPos)) {
       if (client_.Active()) return;
       Press(s.KnNPos);
       if (s.NetGame != 1) {
@@ -143,7 +142,7 @@ void PointerInput::Pressed() {
         PickSeeds(s);
       }
     }
-    if (OverMenu(picture::KnE, s.KnEPos)) Press(s.KnEPos);
+    if (OverMenu(at, picture::KnE, s.KnEPos)) Press(s.KnEPos);
   }
 }
 
@@ -153,8 +152,9 @@ void PointerInput::Released() {
   const ScopeExit settle([this, wasInMenu] {
     if (s_.InMenu != wasInMenu) app_.SettleClicks();
   });
-  if (!s_.InMenu && ReleaseInBattle()) return;
-  if (s_.InMenu) ReleaseInMenu();
+  const ScreenPoint at = app_.GetCursorPos();
+  if (!s_.InMenu && ReleaseInBattle(at)) return;
+  if (s_.InMenu) ReleaseInMenu(at);
 }
 
 void PointerInput::Moved() { PutButtonsAtRest(s_); }

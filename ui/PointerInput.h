@@ -1,6 +1,7 @@
 #pragma once
 // The pointer handlers: pressing and releasing the six picture buttons, and firing the player's
-// shots at the opponent's board. Every test takes a fresh reading of the pointer position.
+// shots at the opponent's board. Every test sees the pointer where the event found it: the
+// position does not change while one event is handled.
 
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "battle/Point.h"
 #include "opponents/PeerLink.h"
 #include "platform/Application.h"
+#include "platform/ScreenPoint.h"
 #include "platform/TDXImageList.h"
 #include "platform/net/TClientSocket.h"
 #include "platform/net/TServerSocket.h"
@@ -31,13 +33,13 @@ class PointerInput {
   void Moved();
 
  private:
-  bool OverMenu(PictureName name, Point button) const;
-  bool OverBattle(PictureName name, Point button) const;
+  bool OverMenu(ScreenPoint at, PictureName name, Point button) const;
+  bool OverBattle(ScreenPoint at, PictureName name, Point button) const;
   void Press(Point& button);
   bool EitherSocketActive() const { return server_.Active() || client_.Active(); }
   // Returns false only when the release goes on to the menu: "KnOK" has just returned to it.
-  bool ReleaseInBattle();
-  void ReleaseInMenu();
+  bool ReleaseInBattle(ScreenPoint at);
+  void ReleaseInMenu(ScreenPoint at);
   void Join();
   void NewGame();
 
