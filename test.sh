@@ -6,6 +6,9 @@
 source "$(dirname "$0")/scripts/setup.sh"
 install_missing "${GAME_PACKAGES[@]}" "${PACKAGES[@]}"
 
+# Every C++ file keeps the format .clang-format describes; clang-format names any that strays.
+git -C "$ROOT_DIR" ls-files -z '*.cpp' '*.h' | (cd "$ROOT_DIR" && xargs -0 clang-format --dry-run --Werror)
+
 # The end-to-end tests mostly wait on the game's clock: two slots beyond the cores keep them busy.
 JOBS=$(($(nproc) + 2))
 STRICT=(-DBROADSIDE_WERROR=ON -DBROADSIDE_TESTS=ON)

@@ -39,8 +39,8 @@ class Tmap {
   static constexpr int kGrid = kBoardCells + 1;  // index 0 is a margin; cells are 1 to 10
   static constexpr int kFleet = 10;
 
-  std::array<Tship, kFleet + 1> Ships{};                         // 1 to 10; [0] unused
-  std::array<std::array<int, kGrid>, kGrid> Cells{};             // [column][row]
+  std::array<Tship, kFleet + 1> Ships{};              // 1 to 10; [0] unused
+  std::array<std::array<int, kGrid>, kGrid> Cells{};  // [column][row]
 
   bool operator==(const Tmap&) const = default;
 };

@@ -136,7 +136,8 @@ Dialog Dialog::Query(TDirectDrawSurface& surface, std::string caption, std::stri
   d.hasEditLine_ = true;
   d.value_ = std::move(value);
   d.selected_ = !d.value_.empty();
-  const int height = kBorder + kCaptionHeight + 12 + d.lineHeight_ + 6 + kEditHeight + 16 + kButtonHeight + 14 + kBorder;
+  const int height =
+      kBorder + kCaptionHeight + 12 + d.lineHeight_ + 6 + kEditHeight + 16 + kButtonHeight + 14 + kBorder;
   d.panel_ = {(surface.Width() - kQueryWidth) / 2, (surface.Height() - height) / 2, kQueryWidth, height};
   d.edit_ = {d.panel_.x + kMargin, d.panel_.y + kBorder + kCaptionHeight + 12 + d.lineHeight_ + 6,
              kQueryWidth - 2 * kMargin, kEditHeight};
@@ -228,8 +229,7 @@ bool Dialog::Input(const InputEvent& event) {
   return false;
 }
 
-void Dialog::PaintButton(SurfacePixels& s, PixelRect r, std::string_view label, bool isDefault,
-                         bool pressed) const {
+void Dialog::PaintButton(SurfacePixels& s, PixelRect r, std::string_view label, bool isDefault, bool pressed) const {
   const auto light = Colour(255, 255, 255), shadow = Colour(128, 128, 128), dark = Colour(64, 64, 64);
   s.FillRect(r.x, r.y, r.w, r.h, Colour(212, 208, 200));
   PixelRect face = r;
@@ -300,6 +300,4 @@ void Dialog::Paint(TDirectDrawSurface& surface, std::int64_t nowMs) const {
   PaintButton(s, ok_, "OK", true, pressed_ == Button::Ok);
 }
 
-void Dialog::PaintOver(TDirectDrawSurface& frame) const {
-  Paint(frame, static_cast<std::int64_t>(SDL_GetTicks64()));
-}
+void Dialog::PaintOver(TDirectDrawSurface& frame) const { Paint(frame, static_cast<std::int64_t>(SDL_GetTicks64())); }

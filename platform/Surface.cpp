@@ -11,8 +11,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
 // Text goes straight onto the surface, so there is nothing held to hand back.
 void TCanvas::Release() {}
 
-TDirectDrawSurface::TDirectDrawSurface(int width, int height)
-    : impl_(std::make_unique<SurfacePixels>(width, height)) {}
+TDirectDrawSurface::TDirectDrawSurface(int width, int height) : impl_(std::make_unique<SurfacePixels>(width, height)) {}
 
 TDirectDrawSurface::~TDirectDrawSurface() = default;
 

@@ -47,9 +47,9 @@ struct TPictureCollectionItem::Impl final : SurfaceArt {
   int stride = 0;
   std::vector<std::uint16_t> pixels;
   bool keyed = false;
-  std::vector<std::uint16_t> mask;           // 0xFFFF visible, 0 transparent; keyed pictures only
-  std::vector<std::vector<Run>> runs;        // per row
-  std::vector<std::uint8_t> masked;          // per row, 1: blend through the mask instead of runs
+  std::vector<std::uint16_t> mask;     // 0xFFFF visible, 0 transparent; keyed pictures only
+  std::vector<std::vector<Run>> runs;  // per row
+  std::vector<std::uint8_t> masked;    // per row, 1: blend through the mask instead of runs
   std::uint64_t digest = 0;
 
   void Build(SDL_Surface* picture, std::optional<std::uint16_t> key) {
@@ -120,8 +120,8 @@ struct TPictureCollectionItem::Impl final : SurfaceArt {
   }
 };
 
-TPictureCollectionItem::TPictureCollectionItem(std::string name, std::span<const std::uint8_t> bmp,
-                                               bool transparent, RgbColour transparentColour, bool systemMemory)
+TPictureCollectionItem::TPictureCollectionItem(std::string name, std::span<const std::uint8_t> bmp, bool transparent,
+                                               RgbColour transparentColour, bool systemMemory)
     : name_(std::move(name)),
       transparent_(transparent),
       transparentColour_(transparentColour),

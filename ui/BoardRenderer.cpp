@@ -27,7 +27,8 @@ PictureName WreckFrame(int phase) { return kWreckFrames[(phase - 1) / 4]; }
 
 void DrawBoard(GameState& s, const TDXImageList& images, TDirectDrawSurface& surface, const Tmap& board, double x0,
                double y0, double side) {
-  images.Items.Find(picture::Sea).Draw(surface, static_cast<int>(x0 + kSeaDrawnAt.x), static_cast<int>(y0 + kSeaDrawnAt.y), 0);
+  images.Items.Find(picture::Sea)
+      .Draw(surface, static_cast<int>(x0 + kSeaDrawnAt.x), static_cast<int>(y0 + kSeaDrawnAt.y), 0);
   s.ShipPhase = Advance(s.ShipPhase);
   s.WreckPhase = Advance(s.WreckPhase);
 

@@ -17,7 +17,8 @@ constexpr int kBoardSize = 301;
 constexpr int kBoardLefts[] = {50, 450};
 
 Colour SandAt(float x, float y) {
-  const float ripple = static_cast<float>(Sine((x * 0.35f + y * 0.9f) / 6.0f + 9.0f * FractalNoise(x / 120.0f, y / 120.0f, 61, 3)));
+  const float ripple =
+      static_cast<float>(Sine((x * 0.35f + y * 0.9f) / 6.0f + 9.0f * FractalNoise(x / 120.0f, y / 120.0f, 61, 3)));
   const float patches = FractalNoise(x / 70.0f, y / 70.0f, 63, 4);
   const float grain = (HashUnit(static_cast<int>(x), static_cast<int>(y), 65) - 0.5f) * 10.0f;
   Colour sand = Mix(Rgb(212, 184, 132), Rgb(236, 214, 166), patches);
@@ -44,11 +45,10 @@ void PaintBoardFrame(Canvas& canvas, TextRasteriser& font, int left) {
   const auto size = static_cast<float>(kBoardSize);
   FillShape(canvas, RoundedRect{l - 4.0f, t - 2.0f, l + size + 10.0f, t + size + 12.0f, 6.0f}, Rgb(90, 64, 30), 0.35f);
   FillShape(canvas, RoundedRect{l - 7.0f, t - 7.0f, l + size + 7.0f, t + size + 7.0f, 4.0f}, Rgb(52, 34, 20));
-  FillShape(canvas, RoundedRect{l - 6.0f, t - 6.0f, l + size + 6.0f, t + size + 6.0f, 3.0f},
-            [](float x, float y) {
-              const float grain = FractalNoise(x / 40.0f, y / 3.0f, 69, 3);
-              return Mix(Rgb(120, 80, 44), Rgb(164, 114, 64), grain);
-            });
+  FillShape(canvas, RoundedRect{l - 6.0f, t - 6.0f, l + size + 6.0f, t + size + 6.0f, 3.0f}, [](float x, float y) {
+    const float grain = FractalNoise(x / 40.0f, y / 3.0f, 69, 3);
+    return Mix(Rgb(120, 80, 44), Rgb(164, 114, 64), grain);
+  });
   FillShape(canvas, RoundedRect{l - 1.0f, t - 1.0f, l + size + 1.0f, t + size + 1.0f, 1.0f}, Rgb(40, 26, 14));
   const LetteringStyle numbers{.pixelSize = 12, .top = Rgb(70, 46, 24), .bottom = Rgb(70, 46, 24)};
   for (int row = 1; row <= 10; ++row) {
@@ -138,10 +138,20 @@ Image MakeUpperBand(TextRasteriser& font) {
   FillShape(canvas, RoundedRect{553.0f, 64.0f, 658.0f, 170.0f, 7.0f}, Rgb(30, 18, 8), 0.5f);
   FillShape(canvas, RoundedRect{157.0f, 163.0f, 258.0f, 196.0f, 8.0f}, Rgb(30, 18, 8), 0.5f);
   DrawText(canvas, font, "Broadside", 205.0f, 82.0f,
-           {.pixelSize = 48, .top = Rgb(255, 232, 150), .bottom = Rgb(206, 142, 50), .outline = Rgb(34, 20, 10),
-            .outlineWidth = 2.5f, .shadow = Rgb(20, 10, 4), .shadowDx = 3, .shadowDy = 4, .shadowOpacity = 0.6f});
+           {.pixelSize = 48,
+            .top = Rgb(255, 232, 150),
+            .bottom = Rgb(206, 142, 50),
+            .outline = Rgb(34, 20, 10),
+            .outlineWidth = 2.5f,
+            .shadow = Rgb(20, 10, 4),
+            .shadowDx = 3,
+            .shadowDy = 4,
+            .shadowOpacity = 0.6f});
   DrawText(canvas, font, "Enemy fleet afloat", 601.0f, 40.0f,
-           {.pixelSize = 15, .top = Rgb(250, 236, 200), .bottom = Rgb(230, 206, 160), .outline = Rgb(34, 20, 10),
+           {.pixelSize = 15,
+            .top = Rgb(250, 236, 200),
+            .bottom = Rgb(230, 206, 160),
+            .outline = Rgb(34, 20, 10),
             .outlineWidth = 1.5f});
   return Flatten(canvas);
 }

@@ -24,13 +24,20 @@ Image MakeButton(TextRasteriser& font, PictureSize size, std::string_view label)
               return Mix(Rgb(62, 104, 162), Rgb(20, 42, 88), t);
             });
   // Gloss over the upper half.
-  FillShape(canvas, RoundedRect{3.0f + rim, innerTop + 2.0f, w - 3.0f - rim, innerTop + (innerBottom - innerTop) * 0.48f,
-                                (radius - rim - 2.0f) > 1.0f ? radius - rim - 2.0f : 1.0f},
+  FillShape(canvas,
+            RoundedRect{3.0f + rim, innerTop + 2.0f, w - 3.0f - rim, innerTop + (innerBottom - innerTop) * 0.48f,
+                        (radius - rim - 2.0f) > 1.0f ? radius - rim - 2.0f : 1.0f},
             Rgb(150, 186, 226), 0.22f);
   DrawText(canvas, font, label, w * 0.5f, h * 0.5f,
-           {.pixelSize = large ? 26 : 16, .top = Rgb(252, 238, 186), .bottom = Rgb(232, 196, 112),
-            .outline = Rgb(12, 18, 36), .outlineWidth = large ? 1.6f : 1.0f, .shadow = Rgb(4, 8, 20),
-            .shadowDx = 1, .shadowDy = large ? 2 : 1, .shadowOpacity = 0.7f});
+           {.pixelSize = large ? 26 : 16,
+            .top = Rgb(252, 238, 186),
+            .bottom = Rgb(232, 196, 112),
+            .outline = Rgb(12, 18, 36),
+            .outlineWidth = large ? 1.6f : 1.0f,
+            .shadow = Rgb(4, 8, 20),
+            .shadowDx = 1,
+            .shadowDy = large ? 2 : 1,
+            .shadowOpacity = 0.7f});
   return FlattenKeyed(canvas, kWhiteKey, 12);
 }
 

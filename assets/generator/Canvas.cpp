@@ -24,7 +24,8 @@ void Canvas::Set(int x, int y, Colour colour, float alpha) {
   if (!Contains(x, y)) {
     return;
   }
-  pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] = {colour, alpha};
+  pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] = {colour,
+                                                                                                           alpha};
 }
 
 void Canvas::Blend(int x, int y, Colour colour, float opacity) {

@@ -18,14 +18,16 @@ void DrawWaterline(Canvas& canvas, float waterline, double phase) {
   for (int x = 0; x < kCellWidth; ++x) {
     const double angle = 2.0 * kPi * (static_cast<double>(x) / 15.0 + phase);
     const float y = waterline + 1.2f * static_cast<float>(Sine(angle));
-    FillShape(canvas, Capsule{{static_cast<float>(x), y}, {static_cast<float>(x) + 1.0f, y}, 1.2f},
-              Rgb(214, 236, 246));
+    FillShape(canvas, Capsule{{static_cast<float>(x), y}, {static_cast<float>(x) + 1.0f, y}, 1.2f}, Rgb(214, 236, 246));
   }
   // Ripples ahead of and behind the hull.
   for (int i = 0; i < 2; ++i) {
     const float shift = 3.0f * static_cast<float>(Sine(2.0 * kPi * (phase + 0.5 * i)));
     const float y = waterline + 2.5f;
-    FillShape(canvas, Capsule{{4.0f + shift + 12.0f * static_cast<float>(i), y}, {10.0f + shift + 12.0f * static_cast<float>(i), y}, 0.7f},
+    FillShape(canvas,
+              Capsule{{4.0f + shift + 12.0f * static_cast<float>(i), y},
+                      {10.0f + shift + 12.0f * static_cast<float>(i), y},
+                      0.7f},
               Rgb(150, 200, 228));
   }
 }

@@ -38,7 +38,8 @@ Image Shrink(const Image& big, int size) {
       float r = 0.0f, g = 0.0f, b = 0.0f, weight = 0.0f;
       for (int by = static_cast<int>(y0); by < big.height && static_cast<float>(by) < y0 + step; ++by) {
         for (int bx = static_cast<int>(x0); bx < big.width && static_cast<float>(bx) < x0 + step; ++bx) {
-          const float w = Overlap(static_cast<float>(bx), x0, x0 + step) * Overlap(static_cast<float>(by), y0, y0 + step);
+          const float w =
+              Overlap(static_cast<float>(bx), x0, x0 + step) * Overlap(static_cast<float>(by), y0, y0 + step);
           const Rgb8 c = big.At(bx, by);
           r += w * c.r;
           g += w * c.g;
@@ -46,7 +47,8 @@ Image Shrink(const Image& big, int size) {
           weight += w;
         }
       }
-      small.pixels.push_back({static_cast<std::uint8_t>(r / weight + 0.5f), static_cast<std::uint8_t>(g / weight + 0.5f),
+      small.pixels.push_back({static_cast<std::uint8_t>(r / weight + 0.5f),
+                              static_cast<std::uint8_t>(g / weight + 0.5f),
                               static_cast<std::uint8_t>(b / weight + 0.5f)});
     }
   }

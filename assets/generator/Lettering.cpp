@@ -67,7 +67,8 @@ void DrawText(Canvas& canvas, TextRasteriser& font, std::string_view text, float
   const TextMask mask = font.Render(text, style.pixelSize);
   const float inkCentre = static_cast<float>(mask.left) + static_cast<float>(mask.width) * 0.5f;
   const auto penX = static_cast<int>(std::floor(cx - inkCentre + 0.5f));
-  const auto baseline = static_cast<int>(std::floor(cy + static_cast<float>(font.CapHeight(style.pixelSize)) * 0.5f + 0.5f));
+  const auto baseline =
+      static_cast<int>(std::floor(cy + static_cast<float>(font.CapHeight(style.pixelSize)) * 0.5f + 0.5f));
   DrawTextAt(canvas, font, text, penX, baseline, style);
 }
 

@@ -69,9 +69,11 @@ void PaintScene(Canvas& canvas) {
     }
   }
   FillShape(canvas, Ellipse{kSunX, kHorizon, 24.0f, 24.0f}, Rgb(255, 232, 176));
-  FillShape(canvas, Polygon{{{560, kHorizon}, {610, 298}, {660, 292}, {700, 280}, {745, 276}, {780, 284},
-                             {800, 282}, {800, kHorizon}}},
-            Rgb(70, 66, 96));
+  FillShape(
+      canvas,
+      Polygon{
+          {{560, kHorizon}, {610, 298}, {660, 292}, {700, 280}, {745, 276}, {780, 284}, {800, 282}, {800, kHorizon}}},
+      Rgb(70, 66, 96));
   FillShape(canvas, Polygon{{{620, kHorizon}, {680, 300}, {730, 296}, {770, 302}, {800, 300}, {800, kHorizon}}},
             Rgb(56, 52, 80));
   // The sun's own disc sinks behind the horizon.
@@ -114,8 +116,8 @@ void PaintWarship(Canvas& canvas) {
   FillShape(canvas, Capsule{{404, 348}, {446, 341}, 1.6f}, ship);
   FillShape(canvas, Polygon{{{104, 358}, {106, 346}, {132, 346}, {134, 358}}}, ship);
   FillShape(canvas, Capsule{{112, 350}, {72, 344}, 1.6f}, ship);
-  FillShape(canvas, Polygon{{{80, 362}, {96, 358}, {430, 354}, {474, 346}, {462, 370}, {444, 392}, {100, 392},
-                             {84, 384}}},
+  FillShape(canvas,
+            Polygon{{{80, 362}, {96, 358}, {430, 354}, {474, 346}, {462, 370}, {444, 392}, {100, 392}, {84, 384}}},
             ship);
   // Portholes catching the last light.
   for (int i = 0; i < 16; ++i) {
@@ -152,10 +154,20 @@ Image MakeMenuBackground(TextRasteriser& font) {
   PaintWarship(canvas);
   PaintBeach(canvas);
   DrawText(canvas, font, "Broadside", 590.0f, 76.0f,
-           {.pixelSize = 62, .top = Rgb(255, 234, 150), .bottom = Rgb(204, 140, 48), .outline = Rgb(22, 22, 40),
-            .outlineWidth = 3.0f, .shadow = Rgb(0, 0, 10), .shadowDx = 4, .shadowDy = 5, .shadowOpacity = 0.55f});
+           {.pixelSize = 62,
+            .top = Rgb(255, 234, 150),
+            .bottom = Rgb(204, 140, 48),
+            .outline = Rgb(22, 22, 40),
+            .outlineWidth = 3.0f,
+            .shadow = Rgb(0, 0, 10),
+            .shadowDx = 4,
+            .shadowDy = 5,
+            .shadowOpacity = 0.55f});
   DrawText(canvas, font, "Naval battle for two", 590.0f, 132.0f,
-           {.pixelSize = 20, .top = Rgb(240, 230, 206), .bottom = Rgb(222, 204, 170), .outline = Rgb(22, 22, 40),
+           {.pixelSize = 20,
+            .top = Rgb(240, 230, 206),
+            .bottom = Rgb(222, 204, 170),
+            .outline = Rgb(22, 22, 40),
             .outlineWidth = 2.0f});
   return Flatten(canvas);
 }

@@ -14,12 +14,20 @@ void DrawShipSilhouette(Canvas& canvas, int cells, float centreY) {
   const float length = kCellLength * static_cast<float>(cells) + 6.0f;
   const float right = kLeft + length;
   const float deck = centreY - 1.0f;
-  FillShape(canvas, Polygon{{{kLeft, deck}, {right - 6.0f, deck}, {right, deck - 2.5f}, {right - 5.0f, centreY + 6.0f},
-                             {kLeft + 3.0f, centreY + 6.0f}, {kLeft, centreY + 3.0f}}},
+  FillShape(canvas,
+            Polygon{{{kLeft, deck},
+                     {right - 6.0f, deck},
+                     {right, deck - 2.5f},
+                     {right - 5.0f, centreY + 6.0f},
+                     {kLeft + 3.0f, centreY + 6.0f},
+                     {kLeft, centreY + 3.0f}}},
             kInk);
   const float middle = kLeft + length * 0.45f;
-  FillShape(canvas, Polygon{{{middle - 5.0f, deck}, {middle - 4.0f, centreY - 6.0f}, {middle + 5.0f, centreY - 6.0f},
-                             {middle + 6.0f, deck}}},
+  FillShape(canvas,
+            Polygon{{{middle - 5.0f, deck},
+                     {middle - 4.0f, centreY - 6.0f},
+                     {middle + 5.0f, centreY - 6.0f},
+                     {middle + 6.0f, deck}}},
             kInk);
   FillShape(canvas, Capsule{{middle - 1.0f, centreY - 6.0f}, {middle - 1.0f, centreY - 10.0f}, 1.3f}, kInk);
   for (int cell = 1; cell < cells; ++cell) {

@@ -88,7 +88,8 @@ void FillShape(Canvas& canvas, const Shape& shape, Paint paint, float opacity = 
 
 template <class Shape>
 void FillShape(Canvas& canvas, const Shape& shape, Colour colour, float opacity = 1.0f) {
-  FillShape(canvas, shape, [colour](float, float) { return colour; }, opacity);
+  FillShape(
+      canvas, shape, [colour](float, float) { return colour; }, opacity);
 }
 
 // Strokes the closed outline of a polygon.

@@ -74,8 +74,10 @@ Sound MakeExplosion() {
     thumpPhase += 2.0 * kPi * frequency / kRate;
     const double thump = Sine(thumpPhase) * Exp(-t / 0.09);
     // Held down while the splash plays, so the two sounds of a hit stay within full scale together.
-    const double onset = t < kSplashSeconds ? kOnsetGain * t / kSplashSeconds
-                                            : kOnsetGain + (1.0 - kOnsetGain) * SmoothStep(0.0f, 0.012f, static_cast<float>(t - kSplashSeconds));
+    const double onset =
+        t < kSplashSeconds
+            ? kOnsetGain * t / kSplashSeconds
+            : kOnsetGain + (1.0 - kOnsetGain) * SmoothStep(0.0f, 0.012f, static_cast<float>(t - kSplashSeconds));
     signal[static_cast<std::size_t>(i)] = onset * (kRumble * rumble + kRoar * roar + crackle + kThump * thump);
   }
   return Finish(std::move(signal), 1, kExplosionPeak, 900);

@@ -36,7 +36,8 @@ void PaintFrameAndChart(Canvas& canvas) {
   FillShape(canvas, RoundedRect{inner, inner, w - inner, h - inner, kCorner - inner}, [w, h](float x, float y) {
     // Darker towards the rim, with the faint squares of a chart every 20 pixels.
     const float dx = (x - w / 2.0f) / (w / 2.0f), dy = (y - h / 2.0f) / (h / 2.0f);
-    const Colour c = Mix(Rgb(24, 48, 84), Rgb(10, 22, 44), Clamp(0.55f * (dx * dx + dy * dy) + 0.35f * y / h, 0.0f, 1.0f));
+    const Colour c =
+        Mix(Rgb(24, 48, 84), Rgb(10, 22, 44), Clamp(0.55f * (dx * dx + dy * dy) + 0.35f * y / h, 0.0f, 1.0f));
     const bool gridLine = static_cast<int>(x) % 20 == 10 || static_cast<int>(y) % 20 == 10;
     return gridLine ? Mix(c, Rgb(90, 130, 170), 0.16f) : c;
   });
@@ -59,7 +60,8 @@ void PaintStar(Canvas& canvas, float cx, float cy, float outer, Colour fill) {
 
 void PaintSinkingShip(Canvas& canvas, float cx, float cy) {
   const Colour hull = Rgb(70, 74, 88);
-  const Polygon ship{{{cx - 46, cy + 4}, {cx + 30, cy - 30}, {cx + 42, cy - 24}, {cx + 24, cy + 6}, {cx - 30, cy + 18}}};
+  const Polygon ship{
+      {{cx - 46, cy + 4}, {cx + 30, cy - 30}, {cx + 42, cy - 24}, {cx + 24, cy + 6}, {cx - 30, cy + 18}}};
   StrokePolygon(canvas, ship, 3.0f, Rgb(20, 20, 28));
   FillShape(canvas, ship, hull);
   FillShape(canvas, Capsule{{cx - 4, cy - 8}, {cx - 20, cy - 40}, 2.2f}, Rgb(20, 20, 28));
@@ -85,13 +87,24 @@ Image PaintTable(TextRasteriser& font, const TableLook& look, bool won) {
   PaintFrameAndChart(canvas);
   constexpr float kBandTop = 20.0f, kBandBottom = 100.0f;
   FillShape(canvas, RoundedRect{20.0f, kBandTop, 380.0f, kBandBottom, 8.0f}, Rgb(40, 28, 14));
-  FillShape(canvas, RoundedRect{22.0f, kBandTop + 2.0f, 378.0f, kBandBottom - 2.0f, 6.0f},
-            [&look](float, float y) { return Mix(look.bandTop, look.bandBottom, (y - kBandTop) / (kBandBottom - kBandTop)); });
+  FillShape(canvas, RoundedRect{22.0f, kBandTop + 2.0f, 378.0f, kBandBottom - 2.0f, 6.0f}, [&look](float, float y) {
+    return Mix(look.bandTop, look.bandBottom, (y - kBandTop) / (kBandBottom - kBandTop));
+  });
   DrawText(canvas, font, look.title, 200.0f, 60.0f,
-           {.pixelSize = 52, .top = look.titleTop, .bottom = look.titleBottom, .outline = Rgb(24, 14, 6),
-            .outlineWidth = 2.5f, .shadow = Rgb(0, 0, 0), .shadowDx = 3, .shadowDy = 4, .shadowOpacity = 0.6f});
+           {.pixelSize = 52,
+            .top = look.titleTop,
+            .bottom = look.titleBottom,
+            .outline = Rgb(24, 14, 6),
+            .outlineWidth = 2.5f,
+            .shadow = Rgb(0, 0, 0),
+            .shadowDx = 3,
+            .shadowDy = 4,
+            .shadowOpacity = 0.6f});
   DrawText(canvas, font, look.line, 200.0f, 132.0f,
-           {.pixelSize = 26, .top = Rgb(246, 236, 206), .bottom = Rgb(222, 204, 164), .outline = Rgb(10, 16, 30),
+           {.pixelSize = 26,
+            .top = Rgb(246, 236, 206),
+            .bottom = Rgb(222, 204, 164),
+            .outline = Rgb(10, 16, 30),
             .outlineWidth = 2.5f});
   if (won) {
     PaintStar(canvas, 200.0f, 198.0f, 36.0f, Rgb(214, 150, 40));
@@ -110,11 +123,11 @@ Image PaintTable(TextRasteriser& font, const TableLook& look, bool won) {
 
 Image MakeResultTable(TextRasteriser& font, bool won) {
   if (won) {
-    return PaintTable(font, {"Victory", "You won", Rgb(36, 74, 132), Rgb(16, 36, 76), Rgb(255, 236, 150), Rgb(214, 152, 52)},
-                      true);
+    return PaintTable(
+        font, {"Victory", "You won", Rgb(36, 74, 132), Rgb(16, 36, 76), Rgb(255, 236, 150), Rgb(214, 152, 52)}, true);
   }
-  return PaintTable(font, {"Defeat", "You lost", Rgb(140, 34, 28), Rgb(72, 14, 12), Rgb(246, 226, 200), Rgb(214, 176, 140)},
-                    false);
+  return PaintTable(
+      font, {"Defeat", "You lost", Rgb(140, 34, 28), Rgb(72, 14, 12), Rgb(246, 226, 200), Rgb(214, 176, 140)}, false);
 }
 
 }  // namespace assetgen

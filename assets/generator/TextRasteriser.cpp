@@ -35,8 +35,11 @@ TextMask RenderGlyph(FT_Face face, FT_UInt index, FT_Pos penX) {
   LoadGlyph(face, index);
   const FT_GlyphSlot slot = face->glyph;
   const FT_Bitmap& bitmap = slot->bitmap;
-  TextMask glyph{static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows),
-                 static_cast<int>((penX + 32) >> 6) + slot->bitmap_left, -slot->bitmap_top, {}};
+  TextMask glyph{static_cast<int>(bitmap.width),
+                 static_cast<int>(bitmap.rows),
+                 static_cast<int>((penX + 32) >> 6) + slot->bitmap_left,
+                 -slot->bitmap_top,
+                 {}};
   glyph.coverage.resize(static_cast<std::size_t>(glyph.width * glyph.height));
   for (int y = 0; y < glyph.height; ++y) {
     for (int x = 0; x < glyph.width; ++x) {

@@ -51,8 +51,9 @@ void DrawFlames(Canvas& canvas, float t) {
       if (heat <= 0.0f) {
         continue;
       }
-      const Colour colour = heat < 0.3f ? Mix(Rgb(176, 34, 14), Rgb(242, 118, 22), heat / 0.3f)
-                                        : Mix(Rgb(242, 118, 22), Rgb(255, 226, 112), Clamp((heat - 0.3f) / 0.35f, 0.0f, 1.0f));
+      const Colour colour = heat < 0.3f
+                                ? Mix(Rgb(176, 34, 14), Rgb(242, 118, 22), heat / 0.3f)
+                                : Mix(Rgb(242, 118, 22), Rgb(255, 226, 112), Clamp((heat - 0.3f) / 0.35f, 0.0f, 1.0f));
       canvas.Blend(x, y, colour, SmoothStep(0.0f, 0.12f, heat));
     }
   }
@@ -65,8 +66,8 @@ Image MakeWreck(int frame) {
   Canvas canvas(kCellWidth, kCellHeight);
   DrawHullSegment(canvas, 0.0f, {Rgb(20, 16, 14), Rgb(92, 76, 64), Rgb(44, 36, 32), Rgb(66, 54, 46)});
   // Shell holes glowing at their edges.
-  for (const Polygon& hole : {Polygon{{{4, 25}, {8, 22}, {11, 26}, {9, 31}, {5, 30}}},
-                              Polygon{{{19, 29}, {24, 27}, {26, 32}, {21, 34}}}}) {
+  for (const Polygon& hole :
+       {Polygon{{{4, 25}, {8, 22}, {11, 26}, {9, 31}, {5, 30}}}, Polygon{{{19, 29}, {24, 27}, {26, 32}, {21, 34}}}}) {
     StrokePolygon(canvas, hole, 1.6f, Rgb(214, 96, 24));
     FillShape(canvas, hole, Rgb(18, 12, 10));
   }

@@ -176,9 +176,7 @@ DisplayWindow::DisplayWindow(WindowPtr window, std::unique_ptr<Presenter> presen
 
 bool DisplayWindow::Minimised() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0; }
 
-void DisplayWindow::Present(SDL_Surface* picture, const PictureDamage& damage) {
-  presenter_->Present(picture, damage);
-}
+void DisplayWindow::Present(SDL_Surface* picture, const PictureDamage& damage) { presenter_->Present(picture, damage); }
 
 void DisplayWindow::Pace() {
   if (!paced_) return;

@@ -138,8 +138,7 @@ bool AskFullScreenAgain(SDL_Window* window) {
   request.xclient.data.l[0] = kNetWmStateAdd;
   request.xclient.data.l[1] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False));
   request.xclient.data.l[3] = kFromApplication;
-  XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
-             &request);
+  XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
   XFlush(display);
   return true;
 }

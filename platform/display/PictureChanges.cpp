@@ -128,9 +128,8 @@ void PictureChanges::MergeBand(int top, int bottom) {
   for (const Run& run : runs_) {
     const int x = run.begin * kTile;
     const int w = std::min(run.end * kTile, kPictureWidth) - x;
-    const auto above = std::find_if(open_.begin(), open_.end(), [&](std::size_t i) {
-      return areas_[i].x == x && areas_[i].w == w;
-    });
+    const auto above =
+        std::find_if(open_.begin(), open_.end(), [&](std::size_t i) { return areas_[i].x == x && areas_[i].w == w; });
     if (above != open_.end()) {
       areas_[*above].h = bottom - areas_[*above].y;
       stillOpen_.push_back(*above);

@@ -36,8 +36,8 @@ std::uint32_t ConvertRgb565(std::uint16_t colour, const PixelLayout& layout) {
 }
 
 bool PictureScaler::Supports(const PixelLayout& layout) {
-  return layout.bytesPerPixel >= 2 && layout.bytesPerPixel <= 4 && Contiguous(layout.red) &&
-         Contiguous(layout.green) && Contiguous(layout.blue);
+  return layout.bytesPerPixel >= 2 && layout.bytesPerPixel <= 4 && Contiguous(layout.red) && Contiguous(layout.green) &&
+         Contiguous(layout.blue);
 }
 
 PictureScaler::PictureScaler(const PixelLayout& layout, PixelRect shown, bool wideRows)
@@ -59,9 +59,8 @@ PictureScaler::PictureScaler(const PixelLayout& layout, PixelRect shown, bool wi
 // Each picture row is converted once, into the first window row that shows it; the window rows
 // that show it again are copies of that one.
 template <int kBytes, typename Convert>
-void PictureScaler::ScaleRows(const std::uint16_t* picture, std::size_t picturePitch, PixelRect area,
-                              PixelRect target, std::uint8_t* window, std::size_t windowPitch,
-                              Convert convert) const {
+void PictureScaler::ScaleRows(const std::uint16_t* picture, std::size_t picturePitch, PixelRect area, PixelRect target,
+                              std::uint8_t* window, std::size_t windowPitch, Convert convert) const {
   const std::size_t rowBytes = static_cast<std::size_t>(target.w) * kBytes;
   const int* columns = sourceColumn_.data() + target.x;
   std::uint8_t* const origin = window + static_cast<std::size_t>(shown_.x + target.x) * kBytes;

@@ -28,8 +28,8 @@ void SoftwarePresenter::Present(SDL_Surface* picture, const PictureDamage& damag
   // The window cannot be drawn on at this moment: nothing is presented, the next frame tries again.
   if (target == nullptr) return;
   const PixelLayout layout = LayoutOf(*target->format);
-  const bool remade = target != target_ || !shown_ || shown_->Width() != target->w ||
-                      shown_->Height() != target->h || shown_->Scaler().Layout() != layout;
+  const bool remade = target != target_ || !shown_ || shown_->Width() != target->w || shown_->Height() != target->h ||
+                      shown_->Scaler().Layout() != layout;
   target_ = target;
   sent_.clear();
   if (!PictureScaler::Supports(layout)) {
@@ -41,10 +41,9 @@ void SoftwarePresenter::Present(SDL_Surface* picture, const PictureDamage& damag
     if (redraw_) shown_->Invalidate();
     SurfaceLock pictureLock(picture);
     SurfaceLock targetLock(target);
-    for (const PixelRect& r : shown_->Update(static_cast<const std::uint16_t*>(picture->pixels),
-                                             static_cast<std::size_t>(picture->pitch),
-                                             static_cast<std::uint8_t*>(target->pixels),
-                                             static_cast<std::size_t>(target->pitch), damage)) {
+    for (const PixelRect& r :
+         shown_->Update(static_cast<const std::uint16_t*>(picture->pixels), static_cast<std::size_t>(picture->pitch),
+                        static_cast<std::uint8_t*>(target->pixels), static_cast<std::size_t>(target->pitch), damage)) {
       sent_.push_back(ToSdl(r));
     }
   }
@@ -65,10 +64,9 @@ std::string SoftwarePresenter::Describe() const {
   // Where the driver has no surface of its own to give (Wayland), SDL backs it with a texture.
   SDL_Renderer* backing = SDL_GetRenderer(window_);
   SDL_RendererInfo info;
-  const std::string through =
-      backing != nullptr && SDL_GetRendererInfo(backing, &info) == 0 ? std::string(", through SDL's ") + info.name +
-                                                                          " renderer"
-                                                                    : "";
+  const std::string through = backing != nullptr && SDL_GetRendererInfo(backing, &info) == 0
+                                  ? std::string(", through SDL's ") + info.name + " renderer"
+                                  : "";
   return "software, the window's " + std::to_string(target->w) + "x" + std::to_string(target->h) + " " +
          SDL_GetPixelFormatName(target->format->format) + " surface, picture " + std::to_string(shown.w) + "x" +
          std::to_string(shown.h) +

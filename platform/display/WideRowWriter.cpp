@@ -27,8 +27,8 @@ std::uint32_t Convert(std::uint16_t c, int rs, int gs, int bs, std::uint32_t alp
   return r << rs | g << gs | b << bs | alpha;
 }
 
-__attribute__((target("avx2"))) void ConvertRun(const std::uint16_t* source, int begin, int end, int rs, int gs,
-                                                int bs, std::uint32_t alpha, std::uint32_t* out) {
+__attribute__((target("avx2"))) void ConvertRun(const std::uint16_t* source, int begin, int end, int rs, int gs, int bs,
+                                                std::uint32_t alpha, std::uint32_t* out) {
   const __m256i five = _mm256_set1_epi32(0x1F);
   const __m256i six = _mm256_set1_epi32(0x3F);
   const __m256i k527 = _mm256_set1_epi32(527);
@@ -93,8 +93,8 @@ WideRowWriter::WideRowWriter(const PixelLayout& layout, const std::vector<int>& 
   }
 }
 
-void WideRowWriter::Write(const std::uint16_t* source, int areaBegin, int areaEnd,
-                          const std::vector<int>& sourceColumn, int from, int to, std::uint32_t* row) const {
+void WideRowWriter::Write(const std::uint16_t* source, int areaBegin, int areaEnd, const std::vector<int>& sourceColumn,
+                          int from, int to, std::uint32_t* row) const {
   // A group loads the eight converted pixels from its first: up to seven beyond the area, which
   // are converted too, or lie in the zeroed slots past the picture's right edge.
   std::uint32_t converted[kPictureWidth + kGroup];

@@ -19,9 +19,8 @@ class WindowPicture {
   // 600 RGB565 picture, which differs from the last one only within `damage`, and returns the
   // window rectangles written. The first time, and after Invalidate, that is the whole window: the
   // picture and the black bars around it.
-  const std::vector<PixelRect>& Update(const std::uint16_t* picture, std::size_t picturePitch,
-                                       std::uint8_t* window, std::size_t windowPitch,
-                                       const PictureDamage& damage = PictureDamage::Whole());
+  const std::vector<PixelRect>& Update(const std::uint16_t* picture, std::size_t picturePitch, std::uint8_t* window,
+                                       std::size_t windowPitch, const PictureDamage& damage = PictureDamage::Whole());
   // The window's pixels were lost or overwritten: the next Update draws all of them again.
   void Invalidate() { whole_ = true; }
 

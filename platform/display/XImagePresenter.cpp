@@ -94,9 +94,9 @@ void XImagePresenter::Present(SDL_Surface* picture, const PictureDamage& damage)
   if (redraw_) shown_->Invalidate();
   redraw_ = false;
   SurfaceLock lock(picture);
-  for (const PixelRect& r : shown_->Update(static_cast<const std::uint16_t*>(picture->pixels),
-                                           static_cast<std::size_t>(picture->pitch), pixels_.data(),
-                                           static_cast<std::size_t>(x_->image->bytes_per_line), damage)) {
+  for (const PixelRect& r :
+       shown_->Update(static_cast<const std::uint16_t*>(picture->pixels), static_cast<std::size_t>(picture->pitch),
+                      pixels_.data(), static_cast<std::size_t>(x_->image->bytes_per_line), damage)) {
     Put(r);
   }
   XFlush(x_->display);

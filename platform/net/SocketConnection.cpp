@@ -56,9 +56,7 @@ void SocketConnection::Adopt(SocketFd connected) {
   readArmed = true;
 }
 
-short SocketConnection::PollEvents() const {
-  return static_cast<short>(POLLIN | (outPos < out.size() ? POLLOUT : 0));
-}
+short SocketConnection::PollEvents() const { return static_cast<short>(POLLIN | (outPos < out.size() ? POLLOUT : 0)); }
 
 int SocketConnection::Flush() {
   int error = 0;

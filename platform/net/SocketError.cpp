@@ -12,9 +12,7 @@ PlatformError CallError(const std::string& message, int code, const std::string&
 
 }  // namespace
 
-PlatformError SocketCallError(int error, const std::string& api) {
-  return CallError(std::strerror(error), error, api);
-}
+PlatformError SocketCallError(int error, const std::string& api) { return CallError(std::strerror(error), error, api); }
 
 PlatformError SocketLookupError(int code, int systemError) {
   if (code == EAI_SYSTEM) {

@@ -34,9 +34,8 @@ std::optional<WaveFormat> ParseWaveFormat(std::span<const std::uint8_t> wav) {
       const int channels = LittleEndian16(body + 2);
       const int bits = LittleEndian16(body + 14);
       blockAlign = LittleEndian16(body + 12);
-      if (tag != kFormatPcm || channels == 0 || bits == 0 || bits % 8 != 0 ||
-          rate == 0 || rate > static_cast<std::uint32_t>(std::numeric_limits<int>::max()) ||
-          blockAlign != channels * bits / 8) {
+      if (tag != kFormatPcm || channels == 0 || bits == 0 || bits % 8 != 0 || rate == 0 ||
+          rate > static_cast<std::uint32_t>(std::numeric_limits<int>::max()) || blockAlign != channels * bits / 8) {
         return std::nullopt;
       }
       format = WaveFormat{channels, static_cast<int>(rate), bits, 0};

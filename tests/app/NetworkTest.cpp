@@ -99,9 +99,9 @@ TEST_F(TwoCopies, LeaveRaceLeavesNoStrayShotForTheNextBattle) {
   ASSERT_FALSE(joiner.State.WaitTurn);
   const Point water = CellWhere(joiner, false);
   app.SetCursorPos(water.x, water.y);
-  joiner.DXDraw1MouseUp();    // sends the shot and "*strelai"
+  joiner.DXDraw1MouseUp();  // sends the shot and "*strelai"
   app.SetCursorPos(170, 175);
-  host.DXDraw1MouseUp();      // "disconnect" crosses them
+  host.DXDraw1MouseUp();  // "disconnect" crosses them
   ASSERT_TRUE(host.State.InMenu);
   const Tmap finished = *host.State.OwnMap;
   Pump();
@@ -168,8 +168,9 @@ TEST_P(PeerGone, TheOtherCopyIsBackInItsMenuAsBeforeThePeerCame) {
   EXPECT_FALSE(stays.State.WaitTurn);
   EXPECT_EQ(stays.State.ClientInGame, 0);
   // A reset is reported as the socket reports it; a close says nothing.
-  const std::vector<std::string> expected =
-      c.how == Departure::Reset ? std::vector<std::string>{"Asynchronous socket error 104"} : std::vector<std::string>{};
+  const std::vector<std::string> expected = c.how == Departure::Reset
+                                                ? std::vector<std::string>{"Asynchronous socket error 104"}
+                                                : std::vector<std::string>{};
   EXPECT_EQ(reports, expected);
 
   if (c.hostLeaves) {
@@ -230,11 +231,10 @@ TEST_P(JoinFails, NewGameIsAgainstTheComputerAgain) {
   ExpectNewGameAgainstTheComputer(joiner);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Joins, JoinFails,
-    ::testing::Values(FailedJoin{"Refused", "127.0.0.1", "Asynchronous socket error 111"},
-                      FailedJoin{"Unresolvable", "no such host!", "Windows socket error: "}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Joins, JoinFails,
+                         ::testing::Values(FailedJoin{"Refused", "127.0.0.1", "Asynchronous socket error 111"},
+                                           FailedJoin{"Unresolvable", "no such host!", "Windows socket error: "}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TwoCopies, HostingThatCannotOpenItsPortLeavesNewGameAgainstTheComputer) {
   host.ServerSocket1.SetActive(true);

@@ -32,8 +32,8 @@ struct Area {
 };
 
 const Area kAreas[] = {
-    {"KnN", true, kKnNRest, 428, 670, 232, 304},       {"KnE", true, kKnERest, 428, 670, 332, 404},
-    {"KnCNG", true, kKnCNGRest, 88, 330, 42, 114},     {"KnJNG", true, kKnJNGRest, 88, 330, 142, 214},
+    {"KnN", true, kKnNRest, 428, 670, 232, 304},        {"KnE", true, kKnERest, 428, 670, 332, 404},
+    {"KnCNG", true, kKnCNGRest, 88, 330, 42, 114},      {"KnJNG", true, kKnJNGRest, 88, 330, 142, 214},
     {"KnMenu", false, kKnMenuRest, 123, 224, 157, 190}, {"KnOK", false, kKnOKRest, 318, 419, 397, 430},
 };
 

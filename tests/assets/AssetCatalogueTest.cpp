@@ -33,13 +33,20 @@ constexpr RgbColour kPink{255, 128, 128};
 
 std::vector<ExpectedPicture> ExpectedPictures() {
   std::vector<ExpectedPicture> pictures{
-      {"Ukaz", 30, 40, true, kWhite, true},         {"ShipOst", 103, 105, true, kWhite, true},
-      {"Cursor", 43, 38, true, {0, 0, 0}, true},    {"Pesok", 800, 600, false, {175, 164, 84}, true},
-      {"Sea", 301, 301, false, {0, 0, 0}, true},    {"KnN", 201, 65, true, kWhite, true},
-      {"KnE", 201, 65, true, kWhite, true},         {"BackG", 800, 600, false, {134, 190, 190}, true},
-      {"TableWin", 400, 322, true, kWhite, true},   {"TableLose", 400, 322, true, kWhite, true},
-      {"KnOK", 100, 32, true, kWhite, true},        {"KnMenu", 100, 32, true, kWhite, false},
-      {"Add", 800, 238, false, {192, 192, 192}, true}, {"KnCNG", 201, 65, true, kWhite, true},
+      {"Ukaz", 30, 40, true, kWhite, true},
+      {"ShipOst", 103, 105, true, kWhite, true},
+      {"Cursor", 43, 38, true, {0, 0, 0}, true},
+      {"Pesok", 800, 600, false, {175, 164, 84}, true},
+      {"Sea", 301, 301, false, {0, 0, 0}, true},
+      {"KnN", 201, 65, true, kWhite, true},
+      {"KnE", 201, 65, true, kWhite, true},
+      {"BackG", 800, 600, false, {134, 190, 190}, true},
+      {"TableWin", 400, 322, true, kWhite, true},
+      {"TableLose", 400, 322, true, kWhite, true},
+      {"KnOK", 100, 32, true, kWhite, true},
+      {"KnMenu", 100, 32, true, kWhite, false},
+      {"Add", 800, 238, false, {192, 192, 192}, true},
+      {"KnCNG", 201, 65, true, kWhite, true},
       {"KnJNG", 201, 65, true, kWhite, true},
   };
   for (int frame = 1; frame <= 15; ++frame) {
@@ -97,8 +104,8 @@ TEST(AssetCatalogueTest, KeyedPicturesKeepVisiblePixelsClearOfTheirKey) {
         continue;
       }
       ++visible;
-      const bool clear = std::abs(p.r - key.r) >= margin || std::abs(p.g - key.g) >= margin ||
-                         std::abs(p.b - key.b) >= margin;
+      const bool clear =
+          std::abs(p.r - key.r) >= margin || std::abs(p.g - key.g) >= margin || std::abs(p.b - key.b) >= margin;
       if (As565(p) == As565(key) || !clear) {
         ++faults;
       }
@@ -135,7 +142,8 @@ TEST(AssetCatalogueTest, ResultTablesAreOpaqueButForTheirRoundedCorners) {
   for (const char* name : {"TableWin", "TableLose"}) {
     SCOPED_TRACE(name);
     const auto pictures = PictureAssets();
-    const auto table = std::find_if(pictures.begin(), pictures.end(), [name](const PictureAsset& p) { return p.name == name; });
+    const auto table =
+        std::find_if(pictures.begin(), pictures.end(), [name](const PictureAsset& p) { return p.name == name; });
     ASSERT_NE(table, pictures.end());
     const Bitmap bitmap = assetfiles::ReadBmp(table->bmp);
     ASSERT_EQ(bitmap.width, 400);
@@ -147,7 +155,8 @@ TEST(AssetCatalogueTest, ResultTablesAreOpaqueButForTheirRoundedCorners) {
       for (int x = 0; x < bitmap.width; ++x) {
         if (bitmap.At(x, y) != key) continue;
         ++seeThrough;
-        const bool inCorner = (x < kCorner || x >= bitmap.width - kCorner) && (y < kCorner || y >= bitmap.height - kCorner);
+        const bool inCorner =
+            (x < kCorner || x >= bitmap.width - kCorner) && (y < kCorner || y >= bitmap.height - kCorner);
         if (!inCorner && outsideCorners++ == 0) ADD_FAILURE() << "see-through at " << x << "," << y;
       }
     }
@@ -224,7 +233,8 @@ TEST(AssetCatalogueTest, AHitsSplashAndExplosionTogetherStayWithinFullScale) {
   int loudest = 0;
   for (int frame = 0; frame < splash.frames; ++frame) {
     for (int c = 0; c < 2; ++c) {
-      const int sum = splash.samples[static_cast<std::size_t>(frame * 2 + c)] + explosion.samples[static_cast<std::size_t>(frame)];
+      const int sum =
+          splash.samples[static_cast<std::size_t>(frame * 2 + c)] + explosion.samples[static_cast<std::size_t>(frame)];
       loudest = std::max(loudest, std::abs(sum));
     }
   }

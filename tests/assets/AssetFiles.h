@@ -41,7 +41,9 @@ inline std::uint32_t U16(std::span<const std::uint8_t> b, std::size_t at) {
   return static_cast<std::uint32_t>(b[at]) | (static_cast<std::uint32_t>(b[at + 1]) << 8);
 }
 
-inline std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) { return U16(b, at) | (U16(b, at + 2) << 16); }
+inline std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
+  return U16(b, at) | (U16(b, at + 2) << 16);
+}
 
 // The colour a 16-bit display shows, as 5-6-5 bits.
 inline int As565(Pixel p) { return ((p.r >> 3) << 11) | ((p.g >> 2) << 5) | (p.b >> 3); }
@@ -97,7 +99,8 @@ inline Wave ReadWav(std::span<const std::uint8_t> bytes) {
   std::size_t at = 12;
   bool haveFormat = false;
   while (at + 8 <= bytes.size()) {
-    const std::string id(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.begin() + static_cast<std::ptrdiff_t>(at + 4));
+    const std::string id(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                         bytes.begin() + static_cast<std::ptrdiff_t>(at + 4));
     const std::size_t size = U32(bytes, at + 4);
     const std::size_t body = at + 8;
     if (body + size > bytes.size()) {

@@ -40,13 +40,15 @@ const std::string H = kHorizontal;
 const std::string V = kVertical;
 
 TEST(BoardCreation, SeedZeroGivesItsFleet) {
-  ExpectFleet(0, {{H, 1, 9}, {H, 3, 7}, {H, 2, 4}, {H, 9, 1}, {V, 8, 4},
-                  {H, 8, 10}, {H, 2, 2}, {V, 1, 6}, {H, 8, 7}, {H, 10, 8}});
+  ExpectFleet(
+      0,
+      {{H, 1, 9}, {H, 3, 7}, {H, 2, 4}, {H, 9, 1}, {V, 8, 4}, {H, 8, 10}, {H, 2, 2}, {V, 1, 6}, {H, 8, 7}, {H, 10, 8}});
 }
 
 TEST(BoardCreation, SeedOneGivesItsFleet) {
-  ExpectFleet(1, {{H, 7, 4}, {H, 5, 1}, {V, 1, 3}, {V, 4, 8}, {H, 7, 9},
-                  {V, 3, 5}, {V, 9, 1}, {V, 3, 1}, {V, 10, 8}, {V, 8, 6}});
+  ExpectFleet(
+      1,
+      {{H, 7, 4}, {H, 5, 1}, {V, 1, 3}, {V, 4, 8}, {H, 7, 9}, {V, 3, 5}, {V, 9, 1}, {V, 3, 1}, {V, 10, 8}, {V, 8, 6}});
 }
 
 TEST(BoardCreation, EveryAttemptDrawsThreeNumbers) {

@@ -35,15 +35,23 @@ TEST(CellMapping, PointsFallInTheCellRightOfOrBelowALine) {
     Point p;
     std::optional<Cell> cell;
   } cases[] = {
-      {kOwnBoardOrigin, {20, 250}, Cell{1, 1}},    {kOwnBoardOrigin, {49, 279}, Cell{1, 1}},
-      {kOwnBoardOrigin, {50, 250}, Cell{2, 1}},    {kOwnBoardOrigin, {319, 549}, Cell{10, 10}},
-      {kOwnBoardOrigin, {320, 300}, std::nullopt}, {kOwnBoardOrigin, {19, 300}, std::nullopt},
-      {kOwnBoardOrigin, {100, 550}, std::nullopt}, {kOwnBoardOrigin, {100, 249}, std::nullopt},
-      {kEnemyBoardOrigin, {420, 250}, Cell{1, 1}}, {kEnemyBoardOrigin, {450, 280}, Cell{2, 2}},
-      {kEnemyBoardOrigin, {719, 549}, Cell{10, 10}}, {kEnemyBoardOrigin, {720, 400}, std::nullopt},
-      {kEnemyBoardOrigin, {-100000, 300}, std::nullopt}, {kEnemyBoardOrigin, {2000000000, 2000000000}, std::nullopt},
+      {kOwnBoardOrigin, {20, 250}, Cell{1, 1}},
+      {kOwnBoardOrigin, {49, 279}, Cell{1, 1}},
+      {kOwnBoardOrigin, {50, 250}, Cell{2, 1}},
+      {kOwnBoardOrigin, {319, 549}, Cell{10, 10}},
+      {kOwnBoardOrigin, {320, 300}, std::nullopt},
+      {kOwnBoardOrigin, {19, 300}, std::nullopt},
+      {kOwnBoardOrigin, {100, 550}, std::nullopt},
+      {kOwnBoardOrigin, {100, 249}, std::nullopt},
+      {kEnemyBoardOrigin, {420, 250}, Cell{1, 1}},
+      {kEnemyBoardOrigin, {450, 280}, Cell{2, 2}},
+      {kEnemyBoardOrigin, {719, 549}, Cell{10, 10}},
+      {kEnemyBoardOrigin, {720, 400}, std::nullopt},
+      {kEnemyBoardOrigin, {-100000, 300}, std::nullopt},
+      {kEnemyBoardOrigin, {2000000000, 2000000000}, std::nullopt},
       // The far ends of int map to no cell without overflowing on the way.
-      {kEnemyBoardOrigin, {kMostNegative, 300}, std::nullopt}, {kOwnBoardOrigin, {300, kMostNegative}, std::nullopt},
+      {kEnemyBoardOrigin, {kMostNegative, 300}, std::nullopt},
+      {kOwnBoardOrigin, {300, kMostNegative}, std::nullopt},
       {Point{kMostNegative, kMostNegative}, {kMostPositive, kMostPositive}, std::nullopt},
   };
   for (const auto& c : cases) {
@@ -83,7 +91,8 @@ TEST_F(FiringTest, OneCellShipSinksAtOnceWithItsRingInsideTheGrid) {
   EXPECT_EQ(s.ShotResult, kShotSunk);
   EXPECT_EQ(fx.waves, (std::vector<std::string>{"Bulk", "Boom"}));
   EXPECT_EQ(s.EnemyMap->Cells[10][10], kCellHit);
-  for (auto [c, r] : {std::pair{9, 9}, std::pair{9, 10}, std::pair{10, 9}}) EXPECT_EQ(s.EnemyMap->Cells[c][r], kCellShot);
+  for (auto [c, r] : {std::pair{9, 9}, std::pair{9, 10}, std::pair{10, 9}})
+    EXPECT_EQ(s.EnemyMap->Cells[c][r], kCellShot);
   EXPECT_EQ(s.EnemyMap->Ships[2].Hits, 1);
   // A shot into the ring of a sunk ship is a repeat.
   FireEnemy(9, 9);
@@ -167,9 +176,7 @@ TEST_F(FiringTest, NothingIsSentOutsideANetworkGame) {
 
 TEST(FiringSound, AFailedSoundAbandonsTheShotButClearsThePeerMark) {
   struct FailingEffects : RecordingEffects {
-    void PlayWave(SoundName name) override {
-      throw std::runtime_error("Wave '" + std::string(name) + "' not found");
-    }
+    void PlayWave(SoundName name) override { throw std::runtime_error("Wave '" + std::string(name) + "' not found"); }
   } fx;
   GameState s;
   s.SeedA = 3;

@@ -14,8 +14,8 @@ struct DrawCase {
 
 TEST(RandomSource, DrawsFollowTheFixedSequence) {
   const DrawCase cases[] = {
-      {0, 10, {0, 0, 8, 2, 2}},   {0, 2, {0, 0, 1, 0, 0}}, {0, 1000, {0, 31, 861, 202, 272}},
-      {0, 11, {0, 0, 9, 2, 3}},   {12345, 10, {3}},
+      {0, 10, {0, 0, 8, 2, 2}}, {0, 2, {0, 0, 1, 0, 0}}, {0, 1000, {0, 31, 861, 202, 272}},
+      {0, 11, {0, 0, 9, 2, 3}}, {12345, 10, {3}},
   };
   for (const auto& c : cases) {
     RandomSource random;

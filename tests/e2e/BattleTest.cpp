@@ -36,17 +36,14 @@ class BattleTest : public GameFixture, public ::testing::WithParamInterface<Scre
         lost_(ExpectedResultTable(Pictures(), "TableLose")),
         ownBoard_(Pictures(), kOwnSeaX) {}
 
-  bool TableShown(const XwdImage& screen) const {
-    return won_.Matches(screen) || lost_.Matches(screen);
-  }
+  bool TableShown(const XwdImage& screen) const { return won_.Matches(screen) || lost_.Matches(screen); }
 
   // The computer's shots so far: cells of the own board showing a miss or a wreck.
   int ComputerShots(const XwdImage& screen) const {
     int shots = 0;
     for (const auto& column : ownBoard_.LookAll(screen)) {
-      shots += static_cast<int>(std::count_if(column.begin(), column.end(), [](CellLook look) {
-        return look == CellLook::Miss || look == CellLook::Hit;
-      }));
+      shots += static_cast<int>(std::count_if(
+          column.begin(), column.end(), [](CellLook look) { return look == CellLook::Miss || look == CellLook::Hit; }));
     }
     return shots;
   }
@@ -122,7 +119,7 @@ TEST_P(BattleTest, BattleAgainstTheComputerEndsWithAResultTableThenExitEndsTheGa
   RecordProperty("result", won_.Matches(ReadScreen()) ? "won" : "lost");
   RecordProperty("computer_shots", computerShots_);
   RecordProperty("battle_s", static_cast<int>(
-      std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - battleStart).count()));
+                                 std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - battleStart).count()));
 
   ClickAt(380, 415);
   ASSERT_TRUE(WaitForScreen("the menu after a click on KnOK", ExpectedMenu(Pictures()), 10s));
@@ -131,12 +128,10 @@ TEST_P(BattleTest, BattleAgainstTheComputerEndsWithAResultTableThenExitEndsTheGa
   const std::optional<int> status = WaitForGameExit(10s);
   ASSERT_TRUE(status) << "the game still runs 10 s after a click on KnE; screen saved as "
                       << SaveScreenshot("after-exit");
-  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
-      << "the game " << DescribeWaitStatus(*status);
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "the game " << DescribeWaitStatus(*status);
 }
 
-INSTANTIATE_TEST_SUITE_P(OnScreens, BattleTest,
-                         ::testing::Values(ScreenSize{800, 600, 16}, ScreenSize{1920, 1080, 24}),
+INSTANTIATE_TEST_SUITE_P(OnScreens, BattleTest, ::testing::Values(ScreenSize{800, 600, 16}, ScreenSize{1920, 1080, 24}),
                          [](const ::testing::TestParamInfo<ScreenSize>& info) { return info.param.Text(); });
 
 }  // namespace

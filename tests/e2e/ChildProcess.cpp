@@ -43,8 +43,7 @@ std::vector<char*> PointersTo(std::vector<std::string>& strings) {
 
 }  // namespace
 
-ChildProcess::ChildProcess(const std::vector<std::string>& argv,
-                           const std::vector<std::string>& environment,
+ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
                            const std::string& outputPath, int inheritedFd) {
   if (argv.empty()) throw std::invalid_argument("ChildProcess needs a program");
   // Everything the child needs is built before fork: it may only call async-signal-safe functions.
@@ -110,8 +109,7 @@ int RunToEnd(const std::vector<std::string>& argv, const std::vector<std::string
   const std::optional<int> status = child.WaitForExit(timeout);
   if (!status) {
     child.Stop();
-    throw std::runtime_error(argv[0] + " did not finish within " +
-                             std::to_string(timeout.count()) + " ms");
+    throw std::runtime_error(argv[0] + " did not finish within " + std::to_string(timeout.count()) + " ms");
   }
   if (!WIFEXITED(*status)) throw std::runtime_error(argv[0] + " " + DescribeWaitStatus(*status));
   return WEXITSTATUS(*status);

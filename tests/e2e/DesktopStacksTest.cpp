@@ -28,7 +28,7 @@ constexpr ScreenSize kDesktopScreen{1920, 1080, 24};
 struct Stack {
   const char* name;
   Desktop desktop;
-  const char* presenter;  // BROADSIDE_PRESENTER, "" for the game's own choice
+  const char* presenter;   // BROADSIDE_PRESENTER, "" for the game's own choice
   const char* presenting;  // how the start-up line goes on after "Presenting: "
 };
 
@@ -165,8 +165,7 @@ TEST(NoDisplayTest, TheGameSaysSoAndEndsWithStatusOne) {
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << "the game " << DescribeWaitStatus(*status);
   std::ifstream file(log);
   const std::string output{std::istreambuf_iterator<char>(file), {}};
-  EXPECT_NE(output.find("no display: DISPLAY is not set and WAYLAND_DISPLAY is not set"), std::string::npos)
-      << output;
+  EXPECT_NE(output.find("no display: DISPLAY is not set and WAYLAND_DISPLAY is not set"), std::string::npos) << output;
   RecordProperty("end_ms", static_cast<int>(took.count()));
 }
 

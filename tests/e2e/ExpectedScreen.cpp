@@ -18,8 +18,7 @@ std::string Hex(std::uint16_t value) {
 
 }  // namespace
 
-ExpectedScreen::ExpectedScreen(Rect area)
-    : area_(area), pixels_(static_cast<std::size_t>(area.width) * area.height) {}
+ExpectedScreen::ExpectedScreen(Rect area) : area_(area), pixels_(static_cast<std::size_t>(area.width) * area.height) {}
 
 void ExpectedScreen::Draw(const BmpImage& picture, int x, int y) {
   for (int py = 0; py < picture.Height(); ++py) {
@@ -54,8 +53,7 @@ void ExpectedScreen::Ignore(Rect area) {
 
 std::optional<std::string> ExpectedScreen::Mismatch(const XwdImage& screen) const {
   if (screen.Width() != kWidth || screen.Height() != kHeight) {
-    return "the screen is " + std::to_string(screen.Width()) + "x" +
-           std::to_string(screen.Height()) + ", not 800x600";
+    return "the screen is " + std::to_string(screen.Width()) + "x" + std::to_string(screen.Height()) + ", not 800x600";
   }
   int wrong = 0;
   std::ostringstream first;

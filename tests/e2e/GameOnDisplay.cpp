@@ -96,7 +96,7 @@ std::string GameOnDisplay::Output() const {
 }
 
 bool GameOnDisplay::WaitForScreen(const std::string& what, const ScreenCheck& check,
-                                std::chrono::milliseconds timeout) {
+                                  std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   std::optional<std::string> complaint;
   while (true) {
@@ -109,13 +109,13 @@ bool GameOnDisplay::WaitForScreen(const std::string& what, const ScreenCheck& ch
     if (std::chrono::steady_clock::now() >= deadline) break;
     std::this_thread::sleep_for(kScreenPollPeriod);
   }
-  ADD_FAILURE() << "waiting up to " << timeout.count() << " ms for " << what << " on " << session_->Display()
-                << ": " << *complaint << "\n  screen saved as " << SaveScreenshot("failure");
+  ADD_FAILURE() << "waiting up to " << timeout.count() << " ms for " << what << " on " << session_->Display() << ": "
+                << *complaint << "\n  screen saved as " << SaveScreenshot("failure");
   return false;
 }
 
 bool GameOnDisplay::WaitForScreen(const std::string& what, const ExpectedScreen& expected,
-                                std::chrono::milliseconds timeout) {
+                                  std::chrono::milliseconds timeout) {
   return WaitForScreen(
       what, [&expected](const XwdImage& screen) { return expected.Mismatch(screen); }, timeout);
 }

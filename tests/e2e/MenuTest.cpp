@@ -29,8 +29,8 @@ TEST_F(MenuTest, FrameRateLineIsWrittenInBlack) {
   const BmpImage& background = Pictures().Picture("BackG");
   for (int y = firstCharacters.y; y < firstCharacters.y + firstCharacters.height; ++y) {
     for (int x = firstCharacters.x; x < firstCharacters.x + firstCharacters.width; ++x) {
-      ASSERT_NE(ToRgb565(background.At(x, y)), 0) << "BackG is black itself at (" << x << ", " << y
-                                                   << "): the text could not be told apart";
+      ASSERT_NE(ToRgb565(background.At(x, y)), 0)
+          << "BackG is black itself at (" << x << ", " << y << "): the text could not be told apart";
     }
   }
   EXPECT_TRUE(WaitForScreen(
@@ -62,15 +62,15 @@ TEST_F(MenuTest, PointerPictureFollowsThePointer) {
     Xdotool({"mousemove", std::to_string(pointer.x), std::to_string(pointer.y)});
     ExpectedScreen menu = ExpectedMenu(Pictures());
     DrawPointer(menu, Pictures(), pointer.x, pointer.y);
-    EXPECT_TRUE(WaitForScreen(std::string("the menu with the pointer picture for the pointer at ")
-                                  .append(PointText(pointer.x, pointer.y)),
-                              menu, 10s));
+    EXPECT_TRUE(WaitForScreen(
+        std::string("the menu with the pointer picture for the pointer at ").append(PointText(pointer.x, pointer.y)),
+        menu, 10s));
   }
 }
 
 TEST_F(MenuTest, AnyMouseButtonPressesAButton) {
-  Xdotool({"mousemove", "550", "270", "sleep", "0.03", "mousedown", "3", "sleep", "0.03", "mouseup", "3",
-           "sleep", "0.05", "mousemove", "790", "590"});
+  Xdotool({"mousemove", "550", "270", "sleep", "0.03", "mousedown", "3", "sleep", "0.03", "mouseup", "3", "sleep",
+           "0.05", "mousemove", "790", "590"});
   EXPECT_TRUE(WaitForScreen("the battle screen after a right click on KnN", ExpectedBattleStart(Pictures()), 10s));
 }
 

@@ -45,9 +45,9 @@ std::string ReadFile(const std::string& path) {
 
 struct Flood {
   const char* name;
-  bool gameHosts;    // else the game joins the flooding host, which sends a seed first
+  bool gameHosts;  // else the game joins the flooding host, which sends a seed first
   const char* pattern;
-  bool failing;      // the pattern fits no message: one box opens
+  bool failing;  // the pattern fits no message: one box opens
 };
 
 void PrintTo(const Flood& flood, std::ostream* os) { *os << flood.name; }
@@ -121,7 +121,8 @@ class PeerFlood : public ::testing::TestWithParam<Flood> {
   // up and which closes at once, and no box comes back in the player's way straight after.
   void ExpectOneBoxThatClosesAtOnce(GameOnDisplay& game) {
     ASSERT_TRUE(game.WaitForScreen(
-        "one error box", [](const XwdImage& s) -> std::optional<std::string> {
+        "one error box",
+        [](const XwdImage& s) -> std::optional<std::string> {
           if (BoxShown(s)) return std::nullopt;
           return "no message box";
         },
@@ -137,7 +138,8 @@ class PeerFlood : public ::testing::TestWithParam<Flood> {
     EXPECT_TRUE(BoxShown(game.ReadScreen())) << "still one box, open";
     game.Xdotool({"key", "Return"});
     EXPECT_TRUE(game.WaitForScreen(
-        "the box closed at once", [](const XwdImage& s) -> std::optional<std::string> {
+        "the box closed at once",
+        [](const XwdImage& s) -> std::optional<std::string> {
           if (!BoxShown(s)) return std::nullopt;
           return "the box is still open";
         },

@@ -57,8 +57,9 @@ ScreenPosition PointerOnScreen(GameOnDisplay& game) {
 }
 
 TEST_P(PresenterTest, MenuIsScaledToFitBetweenBlackBars) {
-  GameOnDisplay game(CurrentTestStem(), GameOptions{ScreenSize{1280, 1024, 24}, false, {},
-                                                    {std::string("BROADSIDE_PRESENTER=") + GetParam().presenter}});
+  GameOnDisplay game(
+      CurrentTestStem(),
+      GameOptions{ScreenSize{1280, 1024, 24}, false, {}, {std::string("BROADSIDE_PRESENTER=") + GetParam().presenter}});
   ASSERT_TRUE(game.WaitForWindow());
   // The game put the pointer at (380, 320) of its picture, through the scale.
   const ScreenPosition pointer = PointerOnScreen(game);

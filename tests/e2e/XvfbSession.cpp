@@ -71,9 +71,8 @@ bool XvfbSession::TryStart() {
     // manager's, while a poll's client has just left) and compiles the keymap again.
     // A black root window (-br), so that nothing shows until the game's window does.
     server_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"Xvfb", display_, "-displayfd", std::to_string(pipeFds[1]), "-noreset",
-                                 "-screen", "0", screen_.Text(), "-br", "-fbdir", Directory(), "-nolisten",
-                                 "tcp"},
+        std::vector<std::string>{"Xvfb", display_, "-displayfd", std::to_string(pipeFds[1]), "-noreset", "-screen", "0",
+                                 screen_.Text(), "-br", "-fbdir", Directory(), "-nolisten", "tcp"},
         std::vector<std::string>{}, LogPath(), pipeFds[1]);
   } catch (...) {
     close(pipeFds[0]);
@@ -95,9 +94,7 @@ bool XvfbSession::TryStart() {
   return number.has_value();
 }
 
-std::string XvfbSession::Describe() const {
-  return "Xvfb on " + display_ + ", its log:\n" + ReadWhole(LogPath());
-}
+std::string XvfbSession::Describe() const { return "Xvfb on " + display_ + ", its log:\n" + ReadWhole(LogPath()); }
 
 std::string XvfbSession::ScreenPath() const { return Directory() + "/Xvfb_screen0"; }
 
@@ -109,8 +106,8 @@ void XvfbSession::Xdotool(const std::vector<std::string>& args) const {
   const std::string logPath = Directory() + "/xdotool.log";
   const int code = RunToEnd(argv, {"DISPLAY=" + display_}, logPath, kToolTimeout);
   if (code != 0) {
-    throw std::runtime_error("xdotool on " + display_ + " exited with status " + std::to_string(code) +
-                             ":\n" + ReadWhole(logPath));
+    throw std::runtime_error("xdotool on " + display_ + " exited with status " + std::to_string(code) + ":\n" +
+                             ReadWhole(logPath));
   }
 }
 
@@ -157,7 +154,7 @@ void XvfbSession::SaveScreenshot(const std::string& pngPath) const {
   // The screen file changes under a reader; convert works on a copy taken in one go.
   const std::string snapshot = Directory() + "/snapshot.xwd";
   std::filesystem::copy_file(ScreenPath(), snapshot, std::filesystem::copy_options::overwrite_existing);
-  const int code = RunToEnd({"convert", "xwd:" + snapshot, "png:" + pngPath}, {},
-                            Directory() + "/convert.log", kToolTimeout);
+  const int code =
+      RunToEnd({"convert", "xwd:" + snapshot, "png:" + pngPath}, {}, Directory() + "/convert.log", kToolTimeout);
   if (code != 0) throw std::runtime_error("convert could not write " + pngPath);
 }

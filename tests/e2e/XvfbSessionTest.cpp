@@ -33,7 +33,8 @@ TEST(XvfbSessionTest, EachSessionHoldsADisplayOfItsOwnUntilItGoes) {
     EXPECT_NE(first.Display(), second.Display());
     firstLock = LockPath(first);
     // As X servers write theirs: a live pid in ten columns and a newline.
-    const std::string expected = std::string(10 - std::to_string(getpid()).size(), ' ') + std::to_string(getpid()) + "\n";
+    const std::string expected =
+        std::string(10 - std::to_string(getpid()).size(), ' ') + std::to_string(getpid()) + "\n";
     EXPECT_EQ(ReadWhole(firstLock), expected);
     EXPECT_EQ(ReadWhole(LockPath(second)), expected);
   }
@@ -54,7 +55,8 @@ TEST(XvfbSessionTest, AServerThatLocksIsRefusedTheSessionsDisplay) {
 // manager starting while a poll's client comes and goes.
 TEST(XvfbSessionTest, ServerKeepsItsStateWhenTheLastClientLeaves) {
   const XvfbSession session;
-  ASSERT_EQ(session.RunOnDisplay({"xprop", "-root", "-f", "BROADSIDE_MARK", "8s", "-set", "BROADSIDE_MARK", "kept"}), 0);
+  ASSERT_EQ(session.RunOnDisplay({"xprop", "-root", "-f", "BROADSIDE_MARK", "8s", "-set", "BROADSIDE_MARK", "kept"}),
+            0);
   const std::string output = session.Directory() + "/mark.txt";
   ASSERT_EQ(RunToEnd({"xprop", "-root", "BROADSIDE_MARK"}, {"DISPLAY=" + session.Display()}, output, 30s), 0);
   EXPECT_NE(ReadWhole(output).find("\"kept\""), std::string::npos) << ReadWhole(output);

@@ -51,23 +51,22 @@ XwdImage XwdImage::Parse(const std::vector<unsigned char>& bytes) {
   std::array<std::uint32_t, kFieldCount> header{};
   if (bytes.size() < header.size() * 4) throw std::runtime_error("XWD file shorter than its header");
   for (std::size_t i = 0; i < header.size(); ++i) {
-    header[i] = static_cast<std::uint32_t>(bytes[4 * i]) << 24 | bytes[4 * i + 1] << 16 |
-                bytes[4 * i + 2] << 8 | bytes[4 * i + 3];
+    header[i] = static_cast<std::uint32_t>(bytes[4 * i]) << 24 | bytes[4 * i + 1] << 16 | bytes[4 * i + 2] << 8 |
+                bytes[4 * i + 3];
   }
   const bool rgb565 = header[kBitsPerPixel] == 16 && header[kRedMask] == 0xF800 && header[kGreenMask] == 0x07E0 &&
                       header[kBlueMask] == 0x001F;
-  const bool rgb888 = header[kBitsPerPixel] == 32 && header[kRedMask] == 0xFF0000 &&
-                      header[kGreenMask] == 0x00FF00 && header[kBlueMask] == 0x0000FF;
+  const bool rgb888 = header[kBitsPerPixel] == 32 && header[kRedMask] == 0xFF0000 && header[kGreenMask] == 0x00FF00 &&
+                      header[kBlueMask] == 0x0000FF;
   const bool rgb101010 = header[kBitsPerPixel] == 32 && header[kRedMask] == 0x3FF00000 &&
                          header[kGreenMask] == 0x000FFC00 && header[kBlueMask] == 0x000003FF;
   if (header[kFileVersion] != kXwdVersion || header[kPixmapFormat] != kZPixmap ||
       (header[kVisualClass] != kTrueColor && header[kVisualClass] != kDirectColor) ||
       (!rgb565 && !rgb888 && !rgb101010)) {
-    throw std::runtime_error("XWD file is not a 16-bit RGB565, 24-bit or 30-bit ZPixmap: version " +
-                             std::to_string(header[kFileVersion]) + ", format " +
-                             std::to_string(header[kPixmapFormat]) + ", visual class " +
-                             std::to_string(header[kVisualClass]) + ", " +
-                             std::to_string(header[kBitsPerPixel]) + " bits per pixel");
+    throw std::runtime_error(
+        "XWD file is not a 16-bit RGB565, 24-bit or 30-bit ZPixmap: version " + std::to_string(header[kFileVersion]) +
+        ", format " + std::to_string(header[kPixmapFormat]) + ", visual class " + std::to_string(header[kVisualClass]) +
+        ", " + std::to_string(header[kBitsPerPixel]) + " bits per pixel");
   }
   // The window name follows the fixed fields up to header_size, then the colour entries.
   const std::size_t pixelsAt = header[kHeaderSize] + header[kNColors] * kColourEntrySize;

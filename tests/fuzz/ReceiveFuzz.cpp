@@ -4,10 +4,10 @@
 // the game must hold together: no half-set state, shots landed only in the peer's turn, legal
 // boards, little text kept waiting, and a log of a few lines.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <streambuf>
@@ -42,9 +42,7 @@ struct CountingLog : std::streambuf {
 // A shot of the peer's makes a sound only on a fresh cell; it must be the peer's turn then.
 struct CheckingEffects : BattleEffects {
   const GameState* s = nullptr;
-  void PlayWave(SoundName) override {
-    Require(s->RemoteShot == 1 && s->WaitTurn && !s->InMenu && !s->BattleOver());
-  }
+  void PlayWave(SoundName) override { Require(s->RemoteShot == 1 && s->WaitTurn && !s->InMenu && !s->BattleOver()); }
   void StartGunner() override {}
   void StopGunner() override {}
   bool GunnerRunning() const override { return false; }

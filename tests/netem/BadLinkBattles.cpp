@@ -219,8 +219,7 @@ class BadLink : public ::testing::Test {
     for (int i = 0; i < 100; ++i) {
       const int n = (seed * 37 + i * 13) % 100;
       const Cell cell{n % 10 + 1, n / 10 + 1};
-      const bool ship = std::any_of(fleet.begin(), fleet.end(),
-                                    [&](Cell s) { return s == cell; });
+      const bool ship = std::any_of(fleet.begin(), fleet.end(), [&](Cell s) { return s == cell; });
       if (!ship && across[cell.column - 1][cell.row - 1] == CellLook::Sea) return cell;
     }
     ADD_FAILURE() << "no open water left";

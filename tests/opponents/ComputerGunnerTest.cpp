@@ -80,8 +80,8 @@ TEST_F(GunnerTest, RandomMissStopsTheTimerAndARandomHitKeepsIt) {
 }
 
 TEST_F(GunnerTest, RandomAimRedrawsOverShotCellsOnly) {
-  Mark(1, 1, kCellShot);   // first draw (20, 250)
-  Mark(9, 2, kCellHit);    // second draw (281, 308)
+  Mark(1, 1, kCellShot);  // first draw (20, 250)
+  Mark(9, 2, kCellHit);   // second draw (281, 308)
   Mark(3, 3, kCellNearShip);
   Tick();
   ASSERT_EQ(fx.shots.size(), 1u);
@@ -192,7 +192,7 @@ TEST_F(GunnerTest, FollowsAHorizontalShipForwardThenBack) {
 
   fx.gunnerRunning = true;
   s.ShotResult = kShotMiss;  // the player's miss hands the turn back
-  Tick();  // walks back over 8, 7, 6 (shot) and fires at 5
+  Tick();                    // walks back over 8, 7, 6 (shot) and fires at 5
   ASSERT_EQ(fx.shots.size(), 1u) << "one tick changes the board at most once";
   EXPECT_EQ(CellAt(fx.shots[0].x, fx.shots[0].y, 20, 250), (Cell{5, 5}));
   EXPECT_EQ(s.ShotResult, kShotSunk);

@@ -101,7 +101,9 @@ TEST(PeerReceiver, FairStreamsGiveTheSameGameWhereverTheReadsAreCut) {
     std::set<std::size_t> ambiguous;
   } cases[] = {
       {Role::Joiner, false, "523450/300*strelai", {1, 2}},
-      {Role::Joiner, false, std::string("7").append(ShotAt(2, 2)) + ShotAt(3, 3) + "*strelaidisconnect" + "88" + ShotAt(1, 1),
+      {Role::Joiner,
+       false,
+       std::string("7").append(ShotAt(2, 2)) + ShotAt(3, 3) + "*strelaidisconnect" + "88" + ShotAt(1, 1),
        {2, 3, 34, 36}},
       {Role::Host, true, ShotAt(1, 1) + ShotAt(5, 5) + "*strelai" + "disconnect", {}},
   };
@@ -146,10 +148,8 @@ TEST(PeerReceiver, FloodsCostNoBoxPerMessageAndKeepLittleText) {
     std::string flood;
     bool fails;
   } cases[] = {
-      {"10 MB of '*'", Repeat("*", 10 << 20), false},
-      {"1 MB of random bytes", RandomBytes(1 << 20, 7), true},
-      {"1 MB of one letter", Repeat("a", 1 << 20), true},
-      {"1 MB of one-byte failures", Repeat("a1", 1 << 20), true},
+      {"10 MB of '*'", Repeat("*", 10 << 20), false},     {"1 MB of random bytes", RandomBytes(1 << 20, 7), true},
+      {"1 MB of one letter", Repeat("a", 1 << 20), true}, {"1 MB of one-byte failures", Repeat("a1", 1 << 20), true},
       {"1 MB of digits", Repeat("9", 1 << 20), false},
   };
   for (const auto& c : cases) {

@@ -37,10 +37,10 @@ TEST(FrameRateCounter, CountsFramesPerSecondAsDocumented) {
       {"under a second", Even(0, 990, 99), 0},
       {"sixty in a second", Even(5000, 6000, 60), 60},
       {"first frame only starts the clock", {0, 1000}, 1},
-      {"rounds down below a half", Join(Even(0, 990, 60), {1009}), 60},   // 61 frames in 1009 ms: 60.46
-      {"rounds up from a half", Join(Even(0, 990, 60), {1008}), 61},      // 61 frames in 1008 ms: 60.52
-      {"exact half rounds up", {0, 400, 800, 1200}, 3},                   // 3 frames in 1200 ms: 2.5
-      {"late update uses the real span", {0, 999, 1333}, 2},              // 2 frames in 1333 ms
+      {"rounds down below a half", Join(Even(0, 990, 60), {1009}), 60},  // 61 frames in 1009 ms: 60.46
+      {"rounds up from a half", Join(Even(0, 990, 60), {1008}), 61},     // 61 frames in 1008 ms: 60.52
+      {"exact half rounds up", {0, 400, 800, 1200}, 3},                  // 3 frames in 1200 ms: 2.5
+      {"late update uses the real span", {0, 999, 1333}, 2},             // 2 frames in 1333 ms
       {"restarts after an update", Join(Even(0, 1000, 60), After(1000, 2000, 30)), 30},
       {"keeps the value until the next update", Join(Even(0, 1000, 60), {1500}), 60},
   };

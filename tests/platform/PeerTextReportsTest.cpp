@@ -72,12 +72,9 @@ TEST_F(PeerTextReportsTest, FieldsAreShownCutAndWithoutControlBytes) {
     std::string field;
     std::string shown;
   } cases[] = {
-      {"Disconnect", "Disconnect"},
-      {"", ""},
-      {"\x1b[31mred", "\\x1B[31mred"},
-      {std::string("a\0b", 3), "a\\x00b"},
-      {"caf\xC3\xA9", "caf\\xC3\\xA9"},
-      {std::string(40, 'q'), std::string(32, 'q') + "..."},
+      {"Disconnect", "Disconnect"},     {"", ""},
+      {"\x1b[31mred", "\\x1B[31mred"},  {std::string("a\0b", 3), "a\\x00b"},
+      {"caf\xC3\xA9", "caf\\xC3\\xA9"}, {std::string(40, 'q'), std::string(32, 'q') + "..."},
   };
   for (const auto& c : cases) EXPECT_EQ(PeerTextReports::Shown(c.field), c.shown) << c.field;
 }

@@ -92,7 +92,8 @@ class WindowBuffer {
 inline std::string FirstDifference(const WindowBuffer& a, const WindowBuffer& b) {
   for (int y = 0; y < a.Height(); ++y) {
     for (int x = 0; x < a.Width(); ++x) {
-      if (a.At(x, y) != b.At(x, y)) return std::string("(").append(std::to_string(x)).append(", ").append(std::to_string(y)).append(")");
+      if (a.At(x, y) != b.At(x, y))
+        return std::string("(").append(std::to_string(x)).append(", ").append(std::to_string(y)).append(")");
     }
   }
   return "";

@@ -19,15 +19,26 @@ constexpr RgbColour kKey{255, 255, 255};
 // checkerboard (blended through its mask), of a width that is no whole number of vector steps.
 TPictureCollection Pictures() {
   TPictureCollection pictures;
-  pictures.Add("Opaque", test_media::Bmp(50, 40, [](int x, int y) {
-                 return RgbColour{static_cast<std::uint8_t>(x * 5), static_cast<std::uint8_t>(y * 6), 90};
-               }), false, {}, true);
-  pictures.Add("Runs", test_media::Bmp(30, 40, [](int x, int y) {
-                 return (x / 7 + y / 9) % 2 == 0 ? kKey : RgbColour{200, static_cast<std::uint8_t>(x * 8), 10};
-               }), true, kKey, true);
-  pictures.Add("Checker", test_media::Bmp(37, 29, [](int x, int y) {
-                 return (x + y) % 2 == 0 ? kKey : RgbColour{static_cast<std::uint8_t>(y * 8), 40, 250};
-               }), true, kKey, true);
+  pictures.Add(
+      "Opaque",
+      test_media::Bmp(50, 40,
+                      [](int x, int y) {
+                        return RgbColour{static_cast<std::uint8_t>(x * 5), static_cast<std::uint8_t>(y * 6), 90};
+                      }),
+      false, {}, true);
+  pictures.Add(
+      "Runs",
+      test_media::Bmp(30, 40,
+                      [](int x, int y) {
+                        return (x / 7 + y / 9) % 2 == 0 ? kKey : RgbColour{200, static_cast<std::uint8_t>(x * 8), 10};
+                      }),
+      true, kKey, true);
+  pictures.Add("Checker",
+               test_media::Bmp(37, 29,
+                               [](int x, int y) {
+                                 return (x + y) % 2 == 0 ? kKey : RgbColour{static_cast<std::uint8_t>(y * 8), 40, 250};
+                               }),
+               true, kKey, true);
   return pictures;
 }
 
@@ -87,10 +98,18 @@ TEST(SurfaceFrames, AFrameDrawnOverTheLastIsTheFrameDrawnAfresh) {
     for (int changes = pick(3); changes > 0; --changes) {
       const auto at = scene.begin() + pick(static_cast<int>(scene.size()));
       switch (pick(4)) {
-        case 0: at->x += pick(9) - 4; break;
-        case 1: at->what = kinds[pick(6)]; break;
-        case 2: scene.insert(at, someDraw()); break;
-        default: if (scene.size() > 1) scene.erase(at); break;
+        case 0:
+          at->x += pick(9) - 4;
+          break;
+        case 1:
+          at->what = kinds[pick(6)];
+          break;
+        case 2:
+          scene.insert(at, someDraw());
+          break;
+        default:
+          if (scene.size() > 1) scene.erase(at);
+          break;
       }
     }
     const std::uint16_t fill = frame % 50 < 45 ? 0x1234 : 0x4321;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "TestMedia.h"
 #include "platform/Surface.h"
 #include "platform/TDXImageList.h"
-#include "TestMedia.h"
 
 namespace {
 

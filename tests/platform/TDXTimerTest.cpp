@@ -16,7 +16,9 @@ using stepped_time::At;
 // A frame timer whose idle passes the test runs by hand, at instants it chooses.
 class TDXTimerTest : public ::testing::Test {
  protected:
-  TDXTimerTest() { timer.OnTimer = [this](int lag) { lags.push_back(lag); }; }
+  TDXTimerTest() {
+    timer.OnTimer = [this](int lag) { lags.push_back(lag); };
+  }
   TApplication app;
   TDXTimer timer{app};
   std::vector<int> lags;

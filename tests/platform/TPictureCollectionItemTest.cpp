@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "TestMedia.h"
 #include "platform/PlatformError.h"
 #include "platform/Surface.h"
-#include "TestMedia.h"
 
 namespace {
 
@@ -61,9 +61,9 @@ TEST(TPictureCollectionItem, ClipsAtEveryEdgeWithoutShifting) {
   const TPictureCollectionItem cell("Cell", test_media::Bmp(30, 40, colourAt), false, {}, false);
   EXPECT_EQ(cell.Width(), 30);
   EXPECT_EQ(cell.Height(), 40);
-  const ClipCase cases[] = {{"left", -12, 20},       {"right", 85, 20},       {"top", 30, -17},
-                            {"bottom", 30, 75},      {"top-left", -29, -39},  {"bottom-right", 99, 99},
-                            {"inside", 10, 10},      {"all outside", 100, 0}, {"far outside", -31, -41}};
+  const ClipCase cases[] = {{"left", -12, 20},  {"right", 85, 20},       {"top", 30, -17},
+                            {"bottom", 30, 75}, {"top-left", -29, -39},  {"bottom-right", 99, 99},
+                            {"inside", 10, 10}, {"all outside", 100, 0}, {"far outside", -31, -41}};
   TDirectDrawSurface surface(100, 100);
   for (const auto& c : cases) {
     surface.Fill(kBackground);

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "TestMedia.h"
 #include "platform/PlatformError.h"
 #include "platform/TDXImageList.h"
-#include "TestMedia.h"
 
 namespace {
 

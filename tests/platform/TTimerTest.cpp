@@ -16,7 +16,9 @@ using stepped_time::At;
 // A timer polled by hand at instants the test chooses, as the loop would poll it.
 class TTimerTest : public ::testing::Test {
  protected:
-  TTimerTest() { timer.OnTimer = [this] { ++ticks; }; }
+  TTimerTest() {
+    timer.OnTimer = [this] { ++ticks; };
+  }
   TApplication app;
   TTimer timer{app};
   int ticks = 0;

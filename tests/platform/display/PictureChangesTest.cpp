@@ -9,8 +9,8 @@
 
 namespace {
 
-using test_pictures::Picture;
 using test_pictures::Inside;
+using test_pictures::Picture;
 
 TEST(PictureChanges, FirstPictureAndOneAfterForgetAreWhole) {
   PictureChanges changes;
@@ -45,8 +45,8 @@ TEST(PictureChanges, ChangedPixelsGiveTheirTilesJoinedIntoRectangles) {
     Picture picture = test_pictures::Varied(2);
     changes.Compare(picture.Pixels(), picture.Pitch());
     for (const ScreenPoint p : c.pixels) picture.Set(p.x, p.y, static_cast<std::uint16_t>(picture.At(p.x, p.y) ^ 1));
-    EXPECT_EQ(changes.Compare(picture.Pixels(), picture.Pitch()), c.areas) << "first pixel " << c.pixels[0].x << ", "
-                                                                            << c.pixels[0].y;
+    EXPECT_EQ(changes.Compare(picture.Pixels(), picture.Pitch()), c.areas)
+        << "first pixel " << c.pixels[0].x << ", " << c.pixels[0].y;
   }
 }
 

@@ -10,10 +10,10 @@
 
 namespace {
 
+using test_pictures::kRgb24;
+using test_pictures::kXrgb8888;
 using test_pictures::Picture;
 using test_pictures::WindowBuffer;
-using test_pictures::kXrgb8888;
-using test_pictures::kRgb24;
 
 constexpr PixelLayout kArgb8888{4, 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
 constexpr PixelLayout kAbgr8888{4, 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000};
@@ -68,15 +68,15 @@ struct ScaleCase {
 // converted to the window's format; the bars are left as they were.
 TEST(PictureScaler, WholePictureMatchesThePointerMappingAtEveryPixel) {
   const Picture picture = test_pictures::Varied(1);
-  for (const ScaleCase& c : {ScaleCase{1920, 1080, kXrgb8888}, ScaleCase{1366, 768, kArgb8888},
-                             ScaleCase{1280, 1024, kRgb24}, ScaleCase{800, 600, kRgb565Layout},
-                             ScaleCase{1280, 800, kRgb555}, ScaleCase{640, 480, kXrgb8888}}) {
+  for (const ScaleCase& c :
+       {ScaleCase{1920, 1080, kXrgb8888}, ScaleCase{1366, 768, kArgb8888}, ScaleCase{1280, 1024, kRgb24},
+        ScaleCase{800, 600, kRgb565Layout}, ScaleCase{1280, 800, kRgb555}, ScaleCase{640, 480, kXrgb8888}}) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     const PixelRect shown = FitPicture(c.width, c.height);
     const PictureScaler scaler(c.layout, shown);
     WindowBuffer window(c.width, c.height, c.layout.bytesPerPixel, 0xAB);
-    const PixelRect written = scaler.Scale(picture.Pixels(), picture.Pitch(), {0, 0, 800, 600}, window.Pixels(),
-                                           window.Pitch());
+    const PixelRect written =
+        scaler.Scale(picture.Pixels(), picture.Pitch(), {0, 0, 800, 600}, window.Pixels(), window.Pitch());
     EXPECT_EQ(written, shown);
     for (int y = 0; y < c.height; ++y) {
       for (int x = 0; x < c.width; ++x) {
@@ -121,8 +121,8 @@ TEST(PictureScaler, PictureRowsShownNowhereWriteNothing) {
   WindowBuffer window(640, 480, 4, 0);
   int skipped = 0;
   for (int y = 0; y < 600; ++y) {
-    const PixelRect written = scaler.Scale(picture.Pixels(), picture.Pitch(), {0, y, 800, 1}, window.Pixels(),
-                                           window.Pitch());
+    const PixelRect written =
+        scaler.Scale(picture.Pixels(), picture.Pitch(), {0, y, 800, 1}, window.Pixels(), window.Pitch());
     if (written.h == 0) ++skipped;
   }
   EXPECT_EQ(skipped, 120);

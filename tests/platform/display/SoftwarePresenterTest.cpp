@@ -57,11 +57,13 @@ class SoftwarePresenterTest : public ::testing::Test {
     std::filesystem::current_path(frames_.Path());
     setenv("BROADSIDE_PRESENTER", "software", 1);
     setenv("SDL_VIDEO_OFFSCREEN_SAVE_FRAMES", "1", 1);
-    pictures_.Add("Back", test_media::Bmp(800, 600, [](int x, int y) {
-                    const std::uint16_t c = test_pictures::Mixed(x, y, 5);
-                    return RgbColour{static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(c >> 8),
-                                     static_cast<std::uint8_t>(c ^ (c >> 5))};
-                  }),
+    pictures_.Add("Back",
+                  test_media::Bmp(800, 600,
+                                  [](int x, int y) {
+                                    const std::uint16_t c = test_pictures::Mixed(x, y, 5);
+                                    return RgbColour{static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(c >> 8),
+                                                     static_cast<std::uint8_t>(c ^ (c >> 5))};
+                                  }),
                   false, {}, true);
     pictures_.Add("Spot", test_media::SolidBmp(37, 23, RgbColour{250, 10, 90}), false, {}, false);
   }
@@ -102,8 +104,8 @@ class SoftwarePresenterTest : public ::testing::Test {
     ASSERT_EQ(height, kWindowHeight);
     const std::vector<std::uint32_t> expected = Expected();
     for (std::size_t i = 0; i < shown.size(); ++i) {
-      ASSERT_EQ(shown[i], expected[i]) << frame.filename() << " at (" << i % kWindowWidth << ", "
-                                       << i / kWindowWidth << ")";
+      ASSERT_EQ(shown[i], expected[i]) << frame.filename() << " at (" << i % kWindowWidth << ", " << i / kWindowWidth
+                                       << ")";
     }
   }
 

@@ -22,10 +22,10 @@ struct Asked {
 
 // SDL takes one name or a list to try in order, in any case.
 constexpr Asked kAsked[] = {
-    {nullptr, "offscreen", false},  {"", "offscreen", false},           {"offscreen", "offscreen", true},
-    {"OFFSCREEN", "offscreen", true}, {"x11", "offscreen", false},       {"x11,offscreen", "offscreen", true},
+    {nullptr, "offscreen", false},        {"", "offscreen", false},        {"offscreen", "offscreen", true},
+    {"OFFSCREEN", "offscreen", true},     {"x11", "offscreen", false},     {"x11,offscreen", "offscreen", true},
     {"offscreen,x11", "offscreen", true}, {"x11,wayland", "dummy", false}, {"off", "offscreen", false},
-    {"offscreenx", "offscreen", false}, {"dummy,", "dummy", true},         {",", "dummy", false},
+    {"offscreenx", "offscreen", false},   {"dummy,", "dummy", true},       {",", "dummy", false},
 };
 
 TEST(VideoDriverChoice, ADriverIsAskedForOnlyWhenTheVariableNamesIt) {

@@ -9,11 +9,11 @@
 
 namespace {
 
+using test_pictures::Inside;
+using test_pictures::kRgb24;
+using test_pictures::kXrgb8888;
 using test_pictures::Picture;
 using test_pictures::WindowBuffer;
-using test_pictures::kXrgb8888;
-using test_pictures::kRgb24;
-using test_pictures::Inside;
 
 // A picture drawn as frames are: a background, a pointer picture at (x, y), a frame-rate text.
 Picture Frame(int pointerX, int pointerY, int fps) {
@@ -38,8 +38,8 @@ struct Size {
 // Frame after frame, the window kept up to date from the changes alone equals the whole frame
 // scaled afresh, pixel for pixel, and every pixel that changed lies in a rectangle sent.
 TEST(WindowPicture, ChangesAloneGiveWhatScalingTheWholeFrameGives) {
-  const std::vector<Picture> frames = {Frame(300, 400, 0), Frame(301, 400, 0), Frame(301, 400, 0),
-                                       Frame(600, 100, 0), Frame(600, 100, 60), Frame(760, 580, 59),
+  const std::vector<Picture> frames = {Frame(300, 400, 0),        Frame(301, 400, 0),  Frame(301, 400, 0),
+                                       Frame(600, 100, 0),        Frame(600, 100, 60), Frame(760, 580, 59),
                                        test_pictures::Varied(12), Frame(-20, -5, 61)};
   for (const Size& s : {Size{1920, 1080, kXrgb8888}, Size{1366, 768, kRgb24}}) {
     SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));

@@ -17,8 +17,11 @@ struct WaveCase {
 };
 
 TEST(TWaveCollectionItem, ReadsTheWaveHeader) {
-  const WaveCase cases[] = {{"Boom", 1, 44100, 16, 13312}, {"Bulk", 2, 44100, 16, 926},
-                            {"Chik", 1, 44100, 16, 12544}, {"Low", 2, 22050, 8, 7}, {"Empty", 1, 8000, 16, 0}};
+  const WaveCase cases[] = {{"Boom", 1, 44100, 16, 13312},
+                            {"Bulk", 2, 44100, 16, 926},
+                            {"Chik", 1, 44100, 16, 12544},
+                            {"Low", 2, 22050, 8, 7},
+                            {"Empty", 1, 8000, 16, 0}};
   for (const auto& c : cases) {
     const TWaveCollectionItem item(c.name, test_media::Wav(c.channels, c.rate, c.bits, c.frames));
     EXPECT_EQ(item.Name(), c.name);
@@ -44,14 +47,14 @@ TEST(TWaveCollectionItem, RejectsWhatIsNotUncompressedPcm) {
   const std::vector<std::vector<std::uint8_t>> cases = {
       cut(0),
       cut(11),
-      Patched(good, 0, 'X'),      // not RIFF
-      Patched(good, 8, 'X'),      // not WAVE
-      Patched(good, 20, 2),       // ADPCM
-      Patched(good, 22, 0),       // no channels
-      Patched(good, 32, 7),       // block size does not fit the channels
-      Patched(good, 43, 0x7F),    // a chunk longer than the file
-      cut(good.size() - 1),       // data cut short
-      cut(50),                    // no data chunk
+      Patched(good, 0, 'X'),    // not RIFF
+      Patched(good, 8, 'X'),    // not WAVE
+      Patched(good, 20, 2),     // ADPCM
+      Patched(good, 22, 0),     // no channels
+      Patched(good, 32, 7),     // block size does not fit the channels
+      Patched(good, 43, 0x7F),  // a chunk longer than the file
+      cut(good.size() - 1),     // data cut short
+      cut(50),                  // no data chunk
   };
   for (std::size_t i = 0; i < cases.size(); ++i) {
     try {
