@@ -81,7 +81,7 @@ void TForm1::CiclTimer(int) {
   if (State.InMenu) DrawMenuScreen(State, DXImageList1, surface, inputs);
   if (!State.InMenu) DrawBattleScreen(State, DXImageList1, surface, inputs);
   if (!State.AskingAddress) {
-    const ScreenPoint p = Application.GetCursorPos();
+    const Point p = Application.GetCursorPos();
     DXImageList1.Items.Find(picture::Cursor).Draw(surface, p.x + 25, p.y - 5, 0);
   }
   DXDraw1.Flip();

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "battle/Point.h"
+#include "support/Point.h"
 
 // A board has this many columns and rows, each numbered 1 to 10.
 constexpr int kBoardCells = 10;

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "battle/Point.h"
 #include "battle/RandomSource.h"
 #include "battle/Tmap.h"
+#include "support/Point.h"
 
 // BattleState values.
 constexpr int kBattleStarted = 0;

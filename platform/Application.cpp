@@ -88,7 +88,7 @@ bool TApplication::Terminated() const { return impl_->terminated; }
 
 bool TApplication::Active() const { return impl_->Active(); }
 
-ScreenPoint TApplication::GetCursorPos() const { return impl_->cursor; }
+Point TApplication::GetCursorPos() const { return impl_->cursor; }
 
 void TApplication::SettleClicks() { impl_->clicks.Changed(Clock::now(), ClickSettleTime); }
 bool TApplication::SettlingClicks() const { return impl_->clicks.Settling(Clock::now()); }

@@ -16,7 +16,7 @@
 
 #include "platform/EventLoop.h"
 #include "platform/LoopClient.h"
-#include "platform/ScreenPoint.h"
+#include "support/Point.h"
 
 class PeerTextReports;
 class TDirectDrawSurface;
@@ -41,7 +41,7 @@ class TApplication final : public EventLoop {
   bool Active() const;
 
   // The pointer, in the 800 by 600 picture's coordinates, kept from motion events and warps.
-  ScreenPoint GetCursorPos() const;
+  Point GetCursorPos() const;
   void SetCursorPos(int x, int y);
 
   // The standard error report: writes the message to stderr, then shows a modal message box

@@ -79,9 +79,9 @@ void TApplication::Impl::HandlePointer(InputEvent::Kind kind, int x, int y) {
   Offer(InputEvent::Pointer(kind, cursor));
 }
 
-ScreenPoint TApplication::Impl::PictureAt(WindowPoint at) const {
+Point TApplication::Impl::PictureAt(WindowPoint at) const {
   for (const LoopClient* client : clients) {
-    if (const std::optional<ScreenPoint> p = client->PictureAt(at)) return *p;
+    if (const std::optional<Point> p = client->PictureAt(at)) return *p;
   }
   return ClampToPicture({at.x, at.y});
 }

@@ -26,7 +26,7 @@ struct TApplication::Impl {
   void HandleWindowEvent(const SDL_WindowEvent& e);
   void HandlePointer(InputEvent::Kind kind, int x, int y);
   // The picture pixel under a window position, as the client showing the picture maps it.
-  ScreenPoint PictureAt(WindowPoint at) const;
+  Point PictureAt(WindowPoint at) const;
   void HandleKey(SDL_Keycode key);
   // Offers an input event to the clients, newest first, until one takes it.
   void Offer(const InputEvent& event);
@@ -53,7 +53,7 @@ struct TApplication::Impl {
   bool minimised = false;
   bool focusKnown = false;
   bool focused = false;
-  ScreenPoint cursor;
+  Point cursor;
   ClickSettle clicks;
   std::vector<LoopClient*> clients;
   int boxesOpen = 0;

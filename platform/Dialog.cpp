@@ -147,18 +147,18 @@ Dialog Dialog::Query(TDirectDrawSurface& surface, std::string caption, std::stri
   return d;
 }
 
-Dialog::Button Dialog::ButtonAt(ScreenPoint p) const {
+Dialog::Button Dialog::ButtonAt(Point p) const {
   if (ok_.Contains(p)) return Button::Ok;
   if (hasEditLine_ && cancel_.Contains(p)) return Button::Cancel;
   return Button::None;
 }
 
-void Dialog::PointerDown(ScreenPoint p) {
+void Dialog::PointerDown(Point p) {
   pressed_ = ButtonAt(p);
   if (hasEditLine_ && edit_.Contains(p)) selected_ = false;
 }
 
-void Dialog::PointerUp(ScreenPoint p) {
+void Dialog::PointerUp(Point p) {
   // A button acts when the press and the release both land on it.
   const Button released = ButtonAt(p);
   if (released != Button::None && released == pressed_) {

@@ -11,8 +11,8 @@
 
 #include "platform/LoopClient.h"
 #include "platform/PictureGeometry.h"
-#include "platform/ScreenPoint.h"
 #include "platform/Surface.h"
+#include "support/Point.h"
 
 class SurfacePixels;
 
@@ -26,8 +26,8 @@ class Dialog final : public LoopClient {
 
   // The starting value is shown selected: typing replaces it and Backspace clears it, unless a
   // click in the edit line keeps it.
-  void PointerDown(ScreenPoint p);
-  void PointerUp(ScreenPoint p);
+  void PointerDown(Point p);
+  void PointerUp(Point p);
   void Key(DialogKey key);
   // Typed characters (UTF-8); ignored beyond kMaxValueLength characters.
   void Text(std::string_view utf8);
@@ -56,7 +56,7 @@ class Dialog final : public LoopClient {
  private:
   enum class Button { None, Ok, Cancel };
   Dialog() = default;
-  Button ButtonAt(ScreenPoint p) const;
+  Button ButtonAt(Point p) const;
   void PaintButton(SurfacePixels& s, PixelRect r, std::string_view label, bool isDefault, bool pressed) const;
   void PaintEditLine(SurfacePixels& s, std::int64_t nowMs) const;
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/PictureGeometry.h"
-#include "platform/ScreenPoint.h"
+#include "support/Point.h"
 
 class TDirectDrawSurface;
 
@@ -35,11 +35,11 @@ struct InputEvent {
     Text,
   };
   Kind kind = Kind::PointerMoved;
-  ScreenPoint at;         // the pointer events
+  Point at;               // the pointer events
   DialogKey key{};        // Key
   std::string_view text;  // Text: UTF-8, valid during the call
 
-  static InputEvent Pointer(Kind kind, ScreenPoint at) {
+  static InputEvent Pointer(Kind kind, Point at) {
     InputEvent e;
     e.kind = kind;
     e.at = at;
@@ -74,7 +74,7 @@ class LoopClient {
   virtual void WindowChanged(WindowChange) {}
   // What a pointer position in the window means to the client: the picture pixel under it, if the
   // client shows the picture there. The first client that answers places the pointer.
-  virtual std::optional<ScreenPoint> PictureAt(WindowPoint) const { return std::nullopt; }
+  virtual std::optional<Point> PictureAt(WindowPoint) const { return std::nullopt; }
   // Offered to the newest client first; true when the client took the event, and no older client
   // then sees it (an open modal box takes the player's input, so the game's handlers get none).
   virtual bool Input(const InputEvent&) { return false; }

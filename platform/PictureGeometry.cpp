@@ -51,15 +51,15 @@ int ToWindow(int p, int origin, int shown, int size) {
 
 }  // namespace
 
-ScreenPoint ClampToPicture(ScreenPoint p) {
+Point ClampToPicture(Point p) {
   return {std::clamp(p.x, 0, kPictureWidth - 1), std::clamp(p.y, 0, kPictureHeight - 1)};
 }
 
-ScreenPoint WindowToPicture(const PixelRect& picture, WindowPoint at) {
+Point WindowToPicture(const PixelRect& picture, WindowPoint at) {
   return {ToPicture(at.x, picture.x, picture.w, kPictureWidth), ToPicture(at.y, picture.y, picture.h, kPictureHeight)};
 }
 
-WindowPoint PictureToWindow(const PixelRect& picture, ScreenPoint p) {
-  const ScreenPoint on = ClampToPicture(p);
+WindowPoint PictureToWindow(const PixelRect& picture, Point p) {
+  const Point on = ClampToPicture(p);
   return {ToWindow(on.x, picture.x, picture.w, kPictureWidth), ToWindow(on.y, picture.y, picture.h, kPictureHeight)};
 }

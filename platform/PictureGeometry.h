@@ -1,7 +1,7 @@
 #pragma once
 // Where the 800 by 600 picture lies in a window of any size, and how points map between the two.
 
-#include "platform/ScreenPoint.h"
+#include "support/Point.h"
 
 inline constexpr int kPictureWidth = 800;
 inline constexpr int kPictureHeight = 600;
@@ -12,7 +12,7 @@ struct PixelRect {
   int y = 0;
   int w = 0;
   int h = 0;
-  bool Contains(ScreenPoint p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
+  bool Contains(Point p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
   bool operator==(const PixelRect&) const = default;
 };
 
@@ -33,9 +33,9 @@ int PictureOffset(int at, int shown, int size);
 int FirstWindowOffset(int p, int shown, int size);
 
 // The picture pixel nearest to p: p itself when it lies on the picture.
-ScreenPoint ClampToPicture(ScreenPoint p);
+Point ClampToPicture(Point p);
 // The picture pixel under a window point; points on the bars go to the picture's nearest edge.
-ScreenPoint WindowToPicture(const PixelRect& picture, WindowPoint at);
+Point WindowToPicture(const PixelRect& picture, WindowPoint at);
 // The window point in the middle of the pixels that show picture point p. WindowToPicture maps it
 // back to p wherever the picture is shown at least its own size.
-WindowPoint PictureToWindow(const PixelRect& picture, ScreenPoint p);
+WindowPoint PictureToWindow(const PixelRect& picture, Point p);

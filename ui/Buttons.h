@@ -2,15 +2,14 @@
 // The picture buttons' hit tests. The areas include the pointer picture's size and are not
 // aligned with the drawn pointer, which sits at (x + 25, y - 5).
 
-#include "battle/Point.h"
-#include "platform/ScreenPoint.h"
 #include "platform/TDXImageList.h"
+#include "support/Point.h"
 
 // Menu buttons ("KnN", "KnE", "KnCNG", "KnJNG").
-bool OverMenuButton(ScreenPoint pointer, Point button, const TPictureCollectionItem& picture,
+bool OverMenuButton(Point pointer, Point button, const TPictureCollectionItem& picture,
                     const TPictureCollectionItem& cursor);
 // Battle-screen buttons ("KnMenu", "KnOK").
-bool OverBattleButton(ScreenPoint pointer, Point button, const TPictureCollectionItem& picture,
+bool OverBattleButton(Point pointer, Point button, const TPictureCollectionItem& picture,
                       const TPictureCollectionItem& cursor);
 
 // The press effect moves a button 3 pixels right and down; the release effect moves it back.

@@ -16,11 +16,11 @@ void PickSeeds(GameState& s) {
 
 }  // namespace
 
-bool PointerInput::OverMenu(ScreenPoint at, PictureName name, Point button) const {
+bool PointerInput::OverMenu(Point at, PictureName name, Point button) const {
   return OverMenuButton(at, button, images_.Items.Find(name), images_.Items.Find(picture::Cursor));
 }
 
-bool PointerInput::OverBattle(ScreenPoint at, PictureName name, Point button) const {
+bool PointerInput::OverBattle(Point at, PictureName name, Point button) const {
   return OverBattleButton(at, button, images_.Items.Find(name), images_.Items.Find(picture::Cursor));
 }
 
@@ -29,7 +29,7 @@ void PointerInput::Press(Point& button) {
   fx_.PlayWave(sound::Chik);
 }
 
-bool PointerInput::ReleaseInBattle(ScreenPoint at) {
+bool PointerInput::ReleaseInBattle(Point at) {
   GameState& s = s_;
   if (fx_.GunnerRunning()) return true;
   if (s.BattleOver() && OverBattle(at, picture::KnOK, s.KnOKPos)) {
@@ -89,7 +89,7 @@ void PointerInput::NewGame() {
   s.WaitTurn = computerFirst;
 }
 
-void PointerInput::ReleaseInMenu(ScreenPoint at) {
+void PointerInput::ReleaseInMenu(Point at) {
   GameState& s = s_;
   if (OverMenu(at, picture::KnCNG, s.KnCNGPos)) {
     if (EitherSocketActive()) return;
@@ -117,7 +117,7 @@ void PointerInput::ReleaseInMenu(ScreenPoint at) {
 
 void PointerInput::Pressed() {
   GameState& s = s_;
-  const ScreenPoint at = app_.GetCursorPos();
+  const Point at = app_.GetCursorPos();
   if (!s.InMenu) {
     if (s.BattleOver() && OverBattle(at, picture::KnOK, s.KnOKPos)) {
       Press(s.KnOKPos);
@@ -152,7 +152,7 @@ void PointerInput::Released() {
   const ScopeExit settle([this, wasInMenu] {
     if (s_.InMenu != wasInMenu) app_.SettleClicks();
   });
-  const ScreenPoint at = app_.GetCursorPos();
+  const Point at = app_.GetCursorPos();
   if (!s_.InMenu && ReleaseInBattle(at)) return;
   if (s_.InMenu) ReleaseInMenu(at);
 }

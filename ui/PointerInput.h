@@ -8,13 +8,12 @@
 #include "assets/AssetNames.h"
 #include "battle/BattleEffects.h"
 #include "battle/GameState.h"
-#include "battle/Point.h"
 #include "opponents/PeerLink.h"
 #include "platform/Application.h"
-#include "platform/ScreenPoint.h"
 #include "platform/TDXImageList.h"
 #include "platform/net/TClientSocket.h"
 #include "platform/net/TServerSocket.h"
+#include "support/Point.h"
 
 inline const std::string kAddressCaption = "Server adress:";
 inline const std::string kAddressPrompt = "Enter server adress:";
@@ -33,13 +32,13 @@ class PointerInput {
   void Moved();
 
  private:
-  bool OverMenu(ScreenPoint at, PictureName name, Point button) const;
-  bool OverBattle(ScreenPoint at, PictureName name, Point button) const;
+  bool OverMenu(Point at, PictureName name, Point button) const;
+  bool OverBattle(Point at, PictureName name, Point button) const;
   void Press(Point& button);
   bool EitherSocketActive() const { return server_.Active() || client_.Active(); }
   // Returns false only when the release goes on to the menu: "KnOK" has just returned to it.
-  bool ReleaseInBattle(ScreenPoint at);
-  void ReleaseInMenu(ScreenPoint at);
+  bool ReleaseInBattle(Point at);
+  void ReleaseInMenu(Point at);
   void Join();
   void NewGame();
 

@@ -216,9 +216,9 @@ void DisplayWindow::KeepFullScreen() {
   }
 }
 
-ScreenPoint DisplayWindow::PictureAt(WindowPoint at) const { return WindowToPicture(PictureIn(window_.get()), at); }
+Point DisplayWindow::PictureAt(WindowPoint at) const { return WindowToPicture(PictureIn(window_.get()), at); }
 
-void DisplayWindow::WarpPointer(ScreenPoint p) const {
+void DisplayWindow::WarpPointer(Point p) const {
   if (!warps_) return;
   const WindowPoint at = PictureToWindow(PictureIn(window_.get()), p);
   SDL_WarpMouseInWindow(window_.get(), at.x, at.y);

@@ -29,10 +29,10 @@ class DisplayWindow {
   // the frame presented last is shown again at once. Full screen is asked for as by Resized.
   void Uncovered(bool framesComing);
   // The picture pixel under a window position, clamped to the picture.
-  ScreenPoint PictureAt(WindowPoint at) const;
+  Point PictureAt(WindowPoint at) const;
   // Moves the system pointer to a picture point, mapped through the window's scale, where the
   // system lets a program move it: not under a Wayland compositor, natively or through XWayland.
-  void WarpPointer(ScreenPoint p) const;
+  void WarpPointer(Point p) const;
   void TakeFocus() const;
 
  private:

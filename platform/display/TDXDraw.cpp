@@ -94,7 +94,7 @@ void TDXDraw::WindowChanged(WindowChange change) {
   }
 }
 
-std::optional<ScreenPoint> TDXDraw::PictureAt(WindowPoint at) const {
+std::optional<Point> TDXDraw::PictureAt(WindowPoint at) const {
   if (!window_) return std::nullopt;
   return window_->PictureAt(at);
 }

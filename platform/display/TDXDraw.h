@@ -47,7 +47,7 @@ class TDXDraw final : public LoopClient {
   // placing the pointer moves the system's; boxes are laid out on the surface.
   void IdleFrame(LoopClock::time_point) override;
   void WindowChanged(WindowChange change) override;
-  std::optional<ScreenPoint> PictureAt(WindowPoint at) const override;
+  std::optional<Point> PictureAt(WindowPoint at) const override;
   bool Input(const InputEvent& event) override;
   TDirectDrawSurface* ShownPicture() override;
 

@@ -42,7 +42,7 @@ TEST_F(Pointer, HitAreasAtAndJustOutsideEachEdgeAtRestAndPressed) {
     for (int shift : {0, 3}) {
       const Point at{a.rest.x + shift, a.rest.y + shift};
       auto over = [&](int x, int y) {
-        const ScreenPoint p{x, y};
+        const Point p{x, y};
         return a.menu ? OverMenuButton(p, at, Picture(a.name), Picture("Cursor"))
                       : OverBattleButton(p, at, Picture(a.name), Picture("Cursor"));
       };

@@ -173,7 +173,7 @@ TEST_F(ApplicationTest, ABoxOverTheGameTakesThePointerButLetsTheProgramPlaceIt) 
   RecordingClient older(app);
   older.takesInput = true;
   TDXDraw display(app);
-  std::vector<ScreenPoint> moves;
+  std::vector<Point> moves;
   display.OnMouseMove = [&] { moves.push_back(app.GetCursorPos()); };
   display.Initialize();
   const auto passes = [this] {
@@ -189,7 +189,7 @@ TEST_F(ApplicationTest, ABoxOverTheGameTakesThePointerButLetsTheProgramPlaceIt) 
   app.SetCursorPos(100, 200);
   app.Detach(box);
   passes();
-  EXPECT_EQ(moves, std::vector<ScreenPoint>{(ScreenPoint{100, 200})});
+  EXPECT_EQ(moves, std::vector<Point>{(Point{100, 200})});
   EXPECT_TRUE(older.inputs.empty()) << "the display, newer, took the pointer events";
 
   // While the box is open, the motion is the box's.
@@ -199,7 +199,7 @@ TEST_F(ApplicationTest, ABoxOverTheGameTakesThePointerButLetsTheProgramPlaceIt) 
   app.Detach(box);
   passes();
   EXPECT_EQ(moves.size(), 1U);
-  EXPECT_EQ(app.GetCursorPos(), (ScreenPoint{300, 400}));
+  EXPECT_EQ(app.GetCursorPos(), (Point{300, 400}));
   EXPECT_TRUE(older.inputs.empty());
 }
 
@@ -227,24 +227,24 @@ TEST_F(ApplicationTest, IdleLoopSleepsInsteadOfSpinning) {
 
 TEST_F(ApplicationTest, CursorPositionIsKeptInPictureCoordinates) {
   app.SetCursorPos(380, 320);
-  EXPECT_EQ(app.GetCursorPos(), (ScreenPoint{380, 320}));
+  EXPECT_EQ(app.GetCursorPos(), (Point{380, 320}));
   app.SetCursorPos(900, -3);
-  EXPECT_EQ(app.GetCursorPos(), (ScreenPoint{799, 0}));
+  EXPECT_EQ(app.GetCursorPos(), (Point{799, 0}));
 }
 
 TEST_F(ApplicationTest, CursorPlacedBeforeTheWindowOpensIsWhereThePointerStarts) {
   TDXDraw display(app);
   display.OnInitializing = [&] { app.SetCursorPos(380, 320); };
-  std::vector<ScreenPoint> moves;
+  std::vector<Point> moves;
   display.OnMouseMove = [&] { moves.push_back(app.GetCursorPos()); };
   display.Initialize();
   for (int i = 0; i < 3; ++i) app.ProcessMessages();
-  EXPECT_EQ(app.GetCursorPos(), (ScreenPoint{380, 320}));
+  EXPECT_EQ(app.GetCursorPos(), (Point{380, 320}));
   app.SetCursorPos(0, 599);
   for (int i = 0; i < 3; ++i) app.ProcessMessages();
-  EXPECT_EQ(app.GetCursorPos(), (ScreenPoint{0, 599}));
+  EXPECT_EQ(app.GetCursorPos(), (Point{0, 599}));
   ASSERT_FALSE(moves.empty());
-  EXPECT_EQ(moves.back(), (ScreenPoint{0, 599}));
+  EXPECT_EQ(moves.back(), (Point{0, 599}));
 }
 
 TEST_F(ApplicationTest, APeersFailuresGetOneReportFromTheLoopItself) {

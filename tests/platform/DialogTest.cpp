@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::uint16_t kDialogBackground = 0x1234;
 
-ScreenPoint Centre(const PixelRect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
+Point Centre(const PixelRect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
 
 class DialogTest : public ::testing::Test {
  protected:
@@ -17,7 +17,7 @@ class DialogTest : public ::testing::Test {
   Dialog Query(std::string value = "127.0.0.1") {
     return Dialog::Query(surface, "Join a network game", "Host address:", std::move(value));
   }
-  static void Click(Dialog& d, ScreenPoint p) {
+  static void Click(Dialog& d, Point p) {
     d.PointerDown(p);
     d.PointerUp(p);
   }
@@ -99,7 +99,7 @@ TEST_F(DialogTest, ButtonsActOnAPressAndReleaseOverThem) {
 TEST_F(DialogTest, AsTheLoopsClientItTakesThePlayersInputButNotThePlacedPointer) {
   using Kind = InputEvent::Kind;
   Dialog d = Query("10.0.0.2");
-  const ScreenPoint ok = Centre(d.OkButton());
+  const Point ok = Centre(d.OkButton());
   EXPECT_TRUE(d.Input(InputEvent::Pointer(Kind::PointerMoved, ok)));
   EXPECT_FALSE(d.Input(InputEvent::Pointer(Kind::PointerPlaced, ok)));
   EXPECT_TRUE(d.Input(InputEvent::Typed("1")));

@@ -67,18 +67,18 @@ TEST(PictureGeometry, WarpToAPicturePointMapsBackToIt) {
     if (f.shown.w < kPictureWidth) continue;
     const PixelRect at = FitPicture(f.windowWidth, f.windowHeight);
     for (int x = 0; x < kPictureWidth; ++x) {
-      const ScreenPoint p{x, 300};
+      const Point p{x, 300};
       const WindowPoint w = PictureToWindow(at, p);
       ASSERT_GE(w.x, at.x);
       ASSERT_LT(w.x, at.x + at.w);
       ASSERT_EQ(WindowToPicture(at, w), p) << Name(f);
     }
     for (int y = 0; y < kPictureHeight; ++y) {
-      const ScreenPoint p{400, y};
+      const Point p{400, y};
       ASSERT_EQ(WindowToPicture(at, PictureToWindow(at, p)), p) << Name(f);
     }
     // The corners, both coordinates at once.
-    for (const ScreenPoint p : {ScreenPoint{0, 0}, ScreenPoint{799, 0}, ScreenPoint{0, 599}, ScreenPoint{799, 599}}) {
+    for (const Point p : {Point{0, 0}, Point{799, 0}, Point{0, 599}, Point{799, 599}}) {
       EXPECT_EQ(WindowToPicture(at, PictureToWindow(at, p)), p) << Name(f);
     }
   }
@@ -94,15 +94,15 @@ TEST(PictureGeometry, WarpAimsAtTheMiddleOfThePixelsShowingThePoint) {
 
 TEST(PictureGeometry, PointsOnTheBarsGoToThePicturesNearestEdge) {
   const PixelRect wide = FitPicture(1920, 1080);
-  EXPECT_EQ(WindowToPicture(wide, {0, 540}), (ScreenPoint{0, 300}));
-  EXPECT_EQ(WindowToPicture(wide, {239, 0}), (ScreenPoint{0, 0}));
-  EXPECT_EQ(WindowToPicture(wide, {240, 0}), (ScreenPoint{0, 0}));
-  EXPECT_EQ(WindowToPicture(wide, {1679, 1079}), (ScreenPoint{799, 599}));
-  EXPECT_EQ(WindowToPicture(wide, {1680, 1079}), (ScreenPoint{799, 599}));
-  EXPECT_EQ(WindowToPicture(wide, {1919, -40}), (ScreenPoint{799, 0}));
+  EXPECT_EQ(WindowToPicture(wide, {0, 540}), (Point{0, 300}));
+  EXPECT_EQ(WindowToPicture(wide, {239, 0}), (Point{0, 0}));
+  EXPECT_EQ(WindowToPicture(wide, {240, 0}), (Point{0, 0}));
+  EXPECT_EQ(WindowToPicture(wide, {1679, 1079}), (Point{799, 599}));
+  EXPECT_EQ(WindowToPicture(wide, {1680, 1079}), (Point{799, 599}));
+  EXPECT_EQ(WindowToPicture(wide, {1919, -40}), (Point{799, 0}));
   const PixelRect tall = FitPicture(1280, 1024);
-  EXPECT_EQ(WindowToPicture(tall, {640, 10}), (ScreenPoint{400, 0}));
-  EXPECT_EQ(WindowToPicture(tall, {640, 1000}), (ScreenPoint{400, 599}));
+  EXPECT_EQ(WindowToPicture(tall, {640, 10}), (Point{400, 0}));
+  EXPECT_EQ(WindowToPicture(tall, {640, 1000}), (Point{400, 599}));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ TEST(PictureChanges, FirstPictureAndOneAfterForgetAreWhole) {
 }
 
 struct Change {
-  std::vector<ScreenPoint> pixels;
+  std::vector<Point> pixels;
   std::vector<PixelRect> areas;
 };
 
@@ -44,7 +44,7 @@ TEST(PictureChanges, ChangedPixelsGiveTheirTilesJoinedIntoRectangles) {
     PictureChanges changes;
     Picture picture = test_pictures::Varied(2);
     changes.Compare(picture.Pixels(), picture.Pitch());
-    for (const ScreenPoint p : c.pixels) picture.Set(p.x, p.y, static_cast<std::uint16_t>(picture.At(p.x, p.y) ^ 1));
+    for (const Point p : c.pixels) picture.Set(p.x, p.y, static_cast<std::uint16_t>(picture.At(p.x, p.y) ^ 1));
     EXPECT_EQ(changes.Compare(picture.Pixels(), picture.Pitch()), c.areas)
         << "first pixel " << c.pixels[0].x << ", " << c.pixels[0].y;
   }

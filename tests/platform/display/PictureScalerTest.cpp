@@ -81,7 +81,7 @@ TEST(PictureScaler, WholePictureMatchesThePointerMappingAtEveryPixel) {
     for (int y = 0; y < c.height; ++y) {
       for (int x = 0; x < c.width; ++x) {
         const bool inside = x >= shown.x && x < shown.x + shown.w && y >= shown.y && y < shown.y + shown.h;
-        const ScreenPoint p = WindowToPicture(shown, {x, y});
+        const Point p = WindowToPicture(shown, {x, y});
         const std::uint32_t expected = inside ? ConvertRgb565(picture.At(p.x, p.y), c.layout) : window.Untouched();
         ASSERT_EQ(window.At(x, y), expected) << "at (" << x << ", " << y << ")";
       }
@@ -100,7 +100,7 @@ TEST(PictureScaler, AnAreaWritesOnlyTheWindowPixelsShowingIt) {
     const PixelRect written = scaler.Scale(picture.Pixels(), picture.Pitch(), area, window.Pixels(), window.Pitch());
     for (int y = 0; y < 800; ++y) {
       for (int x = 0; x < 1280; ++x) {
-        const ScreenPoint p = WindowToPicture(shown, {x, y});
+        const Point p = WindowToPicture(shown, {x, y});
         const bool showsArea = x >= shown.x && x < shown.x + shown.w && y >= shown.y && y < shown.y + shown.h &&
                                p.x >= area.x && p.x < area.x + area.w && p.y >= area.y && p.y < area.y + area.h;
         const bool inWritten =
