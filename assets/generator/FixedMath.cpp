@@ -14,11 +14,10 @@ double Sine(double x) {
   }
   const double r2 = r * r;
   // Taylor series to the 15th power: below 1e-12 off on [-pi/2, pi/2].
-  return r * (1.0 + r2 * (-1.0 / 6.0 +
-                          r2 * (1.0 / 120.0 +
-                                r2 * (-1.0 / 5040.0 + r2 * (1.0 / 362880.0 +
-                                                            r2 * (-1.0 / 39916800.0 + r2 * (1.0 / 6227020800.0 -
-                                                                                            r2 / 1307674368000.0)))))));
+  // clang-format off
+  return r * (1.0 + r2 * (-1.0 / 6.0 + r2 * (1.0 / 120.0 + r2 * (-1.0 / 5040.0 + r2 * (1.0 / 362880.0 +
+         r2 * (-1.0 / 39916800.0 + r2 * (1.0 / 6227020800.0 - r2 / 1307674368000.0)))))));
+  // clang-format on
 }
 
 double Cosine(double x) { return Sine(x + kPi / 2.0); }

@@ -31,27 +31,29 @@ TEST(StrToInt, ConvertsSignedDecimalText) {
 }
 
 TEST(StrToInt, RejectsAnythingElse) {
-  const std::string cases[] = {"",
-                               " ",
-                               " 1",
-                               "1 ",
-                               "1\n",
-                               "+",
-                               "-",
-                               "--1",
-                               "+-1",
-                               "1-",
-                               "12a",
-                               "a12",
-                               "0x1F",
-                               "$1F",
-                               "1.5",
-                               "1e3",
-                               "2147483648",
-                               "-2147483649",
-                               "99999999999999999999",
-                               "\xD9\xA1",
-                               std::string("1\0", 2)};
+  const std::string cases[] = {
+      "",
+      " ",
+      " 1",
+      "1 ",
+      "1\n",
+      "+",
+      "-",
+      "--1",
+      "+-1",
+      "1-",
+      "12a",
+      "a12",
+      "0x1F",
+      "$1F",
+      "1.5",
+      "1e3",
+      "2147483648",
+      "-2147483649",
+      "99999999999999999999",
+      "\xD9\xA1",
+      std::string("1\0", 2),
+  };
   for (const auto& text : cases) {
     int value = 5;
     EXPECT_FALSE(TryStrToInt(text, value)) << "accepted '" << text << "'";
