@@ -316,11 +316,7 @@ class ScriptedHost : public ::testing::Test {
   std::vector<std::string> reports;
 
   void SetUp() override {
-    app.OnReport = [this](const std::string& message) { reports.push_back(message); };
-    app.OnQuery = [](const std::string&, const std::string&, std::string& value) {
-      value = "127.0.0.1";
-      return true;
-    };
+    RecordReportsAndJoinLoopback(app, reports);
     joiner.DXDraw1Initializing();
     script.Port = 0;
     script.OnClientRead = [this](TCustomWinSocket& connection) { heard += connection.ReceiveText(); };

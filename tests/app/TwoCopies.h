@@ -14,6 +14,15 @@
 #include "tests/support/CellPoints.h"
 #include "tests/support/Clicks.h"
 
+// Records every error report in `reports`, and answers the join prompt with the loopback address.
+inline void RecordReportsAndJoinLoopback(TApplication& app, std::vector<std::string>& reports) {
+  app.OnReport = [&reports](const std::string& message) { reports.push_back(message); };
+  app.OnQuery = [](const std::string&, const std::string&, std::string& value) {
+    value = "127.0.0.1";
+    return true;
+  };
+}
+
 // Two copies of the game in one process, talking over loopback: one hosts, one joins.
 class TwoCopies : public ::testing::Test {
  protected:
@@ -23,11 +32,7 @@ class TwoCopies : public ::testing::Test {
   std::vector<std::string> reports;
 
   void SetUp() override {
-    app.OnReport = [this](const std::string& message) { reports.push_back(message); };
-    app.OnQuery = [](const std::string&, const std::string&, std::string& value) {
-      value = "127.0.0.1";
-      return true;
-    };
+    RecordReportsAndJoinLoopback(app, reports);
     for (TForm1* form : {&host, &joiner}) form->DXDraw1Initializing();
     host.ServerSocket1.Port = 0;  // a free port picked by the system
   }
