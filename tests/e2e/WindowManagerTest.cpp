@@ -28,7 +28,9 @@ using Clock = std::chrono::steady_clock;
 // stretches it.
 constexpr auto kHangLimit = 10s;
 // A frame timer that stalls delivers no frame for this long; a slow machine still delivers some.
-constexpr auto kFrameStall = 5s;
+// The span is as long as the start's: on a loaded machine the window manager may take seconds to
+// hand a new window the focus, and the game draws only while it has it.
+constexpr auto kFrameStall = 20s;
 // While inactive the game may wake to serve sockets and timers, but no more than this.
 constexpr double kInactiveCpuLimit = 0.02;
 
