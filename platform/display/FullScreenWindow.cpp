@@ -3,6 +3,7 @@
 #include <SDL_syswm.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/PictureGeometry.h"
 #include "support/ScopeExit.h"
@@ -13,20 +14,29 @@ constexpr const char* kTitle = "Broadside";
 
 int IgnoreError(Display*, XErrorEvent*) { return 0; }
 
-// The window a property names, or None.
-Window WindowProperty(Display* display, Window of, Atom property) {
-  Atom type = None;
+// The 32-bit items of a window's property, at most `most` of them; none where the property is
+// absent or of another type.
+std::vector<unsigned long> PropertyItems(Display* display, Window of, Atom property, Atom type, long most) {
+  Atom actual = None;
   int format = 0;
   unsigned long count = 0, left = 0;
   unsigned char* data = nullptr;
-  Window named = None;
-  if (XGetWindowProperty(display, of, property, 0, 1, False, XA_WINDOW, &type, &format, &count, &left, &data) ==
+  std::vector<unsigned long> items;
+  if (XGetWindowProperty(display, of, property, 0, most, False, type, &actual, &format, &count, &left, &data) ==
           Success &&
-      type == XA_WINDOW && format == 32 && count == 1) {
-    named = *reinterpret_cast<Window*>(data);
+      actual == type && format == 32) {
+    // Xlib hands 32-bit items over as longs.
+    const auto* values = reinterpret_cast<const unsigned long*>(data);
+    items.assign(values, values + count);
   }
   if (data != nullptr) XFree(data);
-  return named;
+  return items;
+}
+
+// The window a property names, or None.
+Window WindowProperty(Display* display, Window of, Atom property) {
+  const std::vector<unsigned long> items = PropertyItems(display, of, property, XA_WINDOW, 1);
+  return items.size() == 1 ? items[0] : None;
 }
 
 // A running manager names its check window on the root window, and the check window names itself;
@@ -50,19 +60,8 @@ constexpr long kFromApplication = 1;
 bool HasFullScreenState(Display* display, Window window) {
   const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
   const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, left = 0;
-  unsigned char* data = nullptr;
-  bool found = false;
-  if (XGetWindowProperty(display, window, state, 0, 64, False, XA_ATOM, &type, &format, &count, &left, &data) ==
-          Success &&
-      type == XA_ATOM && format == 32) {
-    const auto* atoms = reinterpret_cast<const Atom*>(data);
-    found = std::find(atoms, atoms + count, fullScreen) != atoms + count;
-  }
-  if (data != nullptr) XFree(data);
-  return found;
+  const std::vector<unsigned long> atoms = PropertyItems(display, window, state, XA_ATOM, 64);
+  return std::find(atoms.begin(), atoms.end(), fullScreen) != atoms.end();
 }
 
 bool OnBareX(SDL_Window* window) {
