@@ -1,32 +1,56 @@
 #include "platform/display/PictureChanges.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace {
 
 constexpr int kTileColumns = (kPictureWidth + PictureChanges::kTile - 1) / PictureChanges::kTile;
+constexpr int kPixelBits = 16;
 
 const std::uint16_t* Row(const std::uint16_t* picture, std::size_t pitch, int y) {
   return reinterpret_cast<const std::uint16_t*>(reinterpret_cast<const std::uint8_t*>(picture) +
                                                 static_cast<std::size_t>(y) * pitch);
 }
 
-// Whether the tile's part of a row differs, compared eight bytes at a time.
-bool TileDiffers(const std::uint16_t* row, const std::uint16_t* kept, int x) {
+// The columns [first, last] of the tile's part of a row that differ from the kept row, compared
+// eight bytes at a time; false when none does.
+bool DifferingColumns(const std::uint16_t* row, const std::uint16_t* kept, int x, int& first, int& last) {
   constexpr int kWords = PictureChanges::kTile * sizeof(std::uint16_t) / sizeof(std::uint64_t);
+  constexpr int kPixelsPerWord = sizeof(std::uint64_t) / sizeof(std::uint16_t);
   static_assert(kPictureWidth % PictureChanges::kTile == 0, "no tile is cut at the right edge");
-  std::uint64_t difference = 0;
+  static_assert(std::endian::native == std::endian::little, "a word's first pixel is in its low bits");
+  std::uint64_t difference[kWords];
+  unsigned differing = 0;
   for (int i = 0; i < kWords; ++i) {
     std::uint64_t a, b;
-    std::memcpy(&a, row + x + 4 * i, sizeof a);
-    std::memcpy(&b, kept + x + 4 * i, sizeof b);
-    difference |= a ^ b;
+    std::memcpy(&a, row + x + kPixelsPerWord * i, sizeof a);
+    std::memcpy(&b, kept + x + kPixelsPerWord * i, sizeof b);
+    difference[i] = a ^ b;
+    differing |= static_cast<unsigned>(difference[i] != 0) << i;
   }
-  return difference != 0;
+  if (differing == 0) return false;
+  const int low = std::countr_zero(differing);
+  const int high = std::bit_width(differing) - 1;
+  first = x + kPixelsPerWord * low + std::countr_zero(difference[low]) / kPixelBits;
+  last = x + kPixelsPerWord * high + (std::bit_width(difference[high]) - 1) / kPixelBits;
+  return true;
 }
 
 }  // namespace
+
+void PictureChanges::Bounds::Take(const Bounds& other) {
+  if (other.Empty()) return;
+  if (Empty()) {
+    *this = other;
+    return;
+  }
+  left = std::min(left, other.left);
+  top = std::min(top, other.top);
+  right = std::max(right, other.right);
+  bottom = std::max(bottom, other.bottom);
+}
 
 PictureChanges::PictureChanges()
     : last_(static_cast<std::size_t>(kPictureWidth) * kPictureHeight),
@@ -36,16 +60,18 @@ PictureChanges::PictureChanges()
 const std::vector<PixelRect>& PictureChanges::Compare(const std::uint16_t* picture, std::size_t pitch,
                                                       const PictureDamage& damage) {
   areas_.clear();
+  bounds_.clear();
+  found_.clear();
   open_.clear();
-  if (damage.IsUnchanged() && known_) return areas_;
+  if (damage.IsUnchanged() && known_) return found_;
   if (!known_) {
     for (int y = 0; y < kPictureHeight; ++y) {
       std::memcpy(&last_[static_cast<std::size_t>(y) * kPictureWidth], Row(picture, pitch, y),
                   kPictureWidth * sizeof(std::uint16_t));
     }
     known_ = true;
-    areas_.push_back({0, 0, kPictureWidth, kPictureHeight});
-    return areas_;
+    found_.push_back({0, 0, kPictureWidth, kPictureHeight});
+    return found_;
   }
   for (int top = 0; top < kPictureHeight; top += kTile) {
     const int bottom = std::min(top + kTile, kPictureHeight);
@@ -58,11 +84,12 @@ const std::vector<PixelRect>& PictureChanges::Compare(const std::uint16_t* pictu
     }
     MergeBand(top, bottom);
   }
-  return areas_;
+  for (const Bounds& b : bounds_) found_.push_back({b.left, b.top, b.right - b.left, b.bottom - b.top});
+  return found_;
 }
 
 void PictureChanges::FindRuns(const std::uint16_t* picture, std::size_t pitch, int top, int bottom) {
-  std::fill(changed_.begin(), changed_.end(), false);
+  std::fill(changed_.begin(), changed_.end(), Bounds{});
   bool any = false;
   for (int y = top; y < bottom; ++y) {
     const std::uint16_t* row = Row(picture, pitch, y);
@@ -70,7 +97,8 @@ void PictureChanges::FindRuns(const std::uint16_t* picture, std::size_t pitch, i
     // Most rows of most frames are as they were: one comparison settles them.
     if (std::memcmp(row, kept, kPictureWidth * sizeof(std::uint16_t)) == 0) continue;
     for (int tile = 0; tile < kTileColumns; ++tile) {
-      if (!changed_[tile] && TileDiffers(row, kept, tile * kTile)) changed_[tile] = true;
+      int first = 0, last = 0;
+      if (DifferingColumns(row, kept, tile * kTile, first, last)) changed_[tile].Take({first, y, last + 1, y + 1});
     }
     std::memcpy(kept, row, kPictureWidth * sizeof(std::uint16_t));
     any = true;
@@ -92,16 +120,17 @@ bool PictureChanges::MarkCandidates(const PictureDamage& damage, int top, int bo
 }
 
 void PictureChanges::FindRunsIn(const std::uint16_t* picture, std::size_t pitch, int top, int bottom) {
-  std::fill(changed_.begin(), changed_.end(), false);
+  std::fill(changed_.begin(), changed_.end(), Bounds{});
   bool any = false;
   for (int y = top; y < bottom; ++y) {
     const std::uint16_t* row = Row(picture, pitch, y);
     std::uint16_t* kept = &last_[static_cast<std::size_t>(y) * kPictureWidth];
     for (int tile = 0; tile < kTileColumns; ++tile) {
       const int x = tile * kTile;
-      if (!candidates_[tile] || !TileDiffers(row, kept, x)) continue;
+      int first = 0, last = 0;
+      if (!candidates_[tile] || !DifferingColumns(row, kept, x, first, last)) continue;
       std::memcpy(kept + x, row + x, kTile * sizeof(std::uint16_t));
-      changed_[tile] = true;
+      changed_[tile].Take({first, y, last + 1, y + 1});
       any = true;
     }
   }
@@ -111,13 +140,14 @@ void PictureChanges::FindRunsIn(const std::uint16_t* picture, std::size_t pitch,
 
 void PictureChanges::CollectRuns() {
   for (int tile = 0; tile < kTileColumns;) {
-    if (!changed_[tile]) {
+    if (changed_[tile].Empty()) {
       ++tile;
       continue;
     }
-    const int begin = tile;
-    while (tile < kTileColumns && changed_[tile]) ++tile;
-    runs_.push_back({begin, tile});
+    Run run{tile, tile, {}};
+    for (; tile < kTileColumns && !changed_[tile].Empty(); ++tile) run.bounds.Take(changed_[tile]);
+    run.end = tile;
+    runs_.push_back(run);
   }
 }
 
@@ -132,9 +162,11 @@ void PictureChanges::MergeBand(int top, int bottom) {
         std::find_if(open_.begin(), open_.end(), [&](std::size_t i) { return areas_[i].x == x && areas_[i].w == w; });
     if (above != open_.end()) {
       areas_[*above].h = bottom - areas_[*above].y;
+      bounds_[*above].Take(run.bounds);
       stillOpen_.push_back(*above);
     } else {
       areas_.push_back({x, top, w, bottom - top});
+      bounds_.push_back(run.bounds);
       stillOpen_.push_back(areas_.size() - 1);
     }
   }

@@ -1,7 +1,8 @@
 #pragma once
 // What changed in the 800 by 600 RGB565 picture since the one presented last: rectangles of
 // picture pixels, found by comparing against a copy of that picture, within what the drawer says
-// it may have changed.
+// it may have changed. Each rectangle is as tight as the changed pixels it holds, since every
+// pixel reported is scaled into the window and sent to the display again.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,8 +13,8 @@
 
 class PictureChanges {
  public:
-  // Changes are found in tiles of this many pixels square; rectangles are whole tiles, cut at the
-  // picture's edges.
+  // Changes are found in tiles of this many pixels square; changed tiles that touch join into one
+  // area, reported as the bounds of the changed pixels in it.
   static constexpr int kTile = 16;
 
   PictureChanges();
@@ -28,7 +29,8 @@ class PictureChanges {
   void Forget() { known_ = false; }
 
  private:
-  // Tiles changed in one band of kTile rows, as [begin, end) runs of tile columns.
+  // Tiles changed in one band of kTile rows, as [begin, end) runs of tile columns with the bounds
+  // of their changed pixels.
   void FindRuns(const std::uint16_t* picture, std::size_t pitch, int top, int bottom);
   // The same, comparing only the tiles marked in `candidates_`.
   void FindRunsIn(const std::uint16_t* picture, std::size_t pitch, int top, int bottom);
@@ -39,15 +41,28 @@ class PictureChanges {
 
   std::vector<std::uint16_t> last_;
   bool known_ = false;
-  std::vector<bool> changed_;
+  // Per tile of the band, the bounds of its changed pixels; empty when none changed.
+  struct Bounds {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool Empty() const { return right == left; }
+    void Take(const Bounds& other);
+  };
+  std::vector<Bounds> changed_;
   std::vector<bool> candidates_;
   struct Run {
     int begin;
     int end;
+    Bounds bounds;
   };
   std::vector<Run> runs_;
   // Areas still growing downward: index into areas_ of each run of the band above.
   std::vector<std::size_t> open_;
   std::vector<std::size_t> stillOpen_;
+  // The changed tiles joined, and the bounds of the changed pixels in each.
   std::vector<PixelRect> areas_;
+  std::vector<Bounds> bounds_;
+  std::vector<PixelRect> found_;
 };

@@ -28,6 +28,7 @@ class Picture {
   void Set(int x, int y, std::uint16_t value) { data_[static_cast<std::size_t>(y) * kPitch / 2 + x] = value; }
   const std::uint16_t* Pixels() const { return data_.data(); }
   std::size_t Pitch() const { return kPitch; }
+  bool operator==(const Picture&) const = default;
 
  private:
   std::vector<std::uint16_t> data_;

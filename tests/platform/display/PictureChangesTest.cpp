@@ -24,34 +24,37 @@ TEST(PictureChanges, FirstPictureAndOneAfterForgetAreWhole) {
 struct Change {
   std::vector<Point> pixels;
   std::vector<PixelRect> areas;
+  // The bits each pixel's value changes by.
+  std::uint16_t flip = 1;
 };
 
-// Tiles of 16, cut at the picture's edges (600 rows end half-way through a tile); neighbouring
-// changed tiles join across and, with the same columns, down.
+// Changed tiles of 16 join across and, with the same columns, down; each area is the bounds of
+// the changed pixels in it, to the pixel, at either end of a compared word too.
 const Change kChanges[] = {
-    {{{0, 0}}, {{0, 0, 16, 16}}},
-    {{{799, 599}}, {{784, 592, 16, 8}}},
-    {{{15, 15}, {16, 16}}, {{0, 0, 16, 16}, {16, 16, 16, 16}}},
-    {{{100, 10}, {105, 20}, {102, 40}}, {{96, 0, 16, 48}}},
-    {{{100, 10}, {130, 40}}, {{96, 0, 16, 16}, {128, 32, 16, 16}}},
-    {{{100, 10}, {100, 20}, {120, 20}}, {{96, 0, 16, 16}, {96, 16, 32, 16}}},
-    {{{50, 570}, {70, 575}, {90, 571}}, {{48, 560, 48, 16}}},
-    {{{400, 300}, {10, 590}}, {{400, 288, 16, 16}, {0, 576, 16, 16}}},
+    {{{0, 0}}, {{0, 0, 1, 1}}},
+    {{{799, 599}}, {{799, 599, 1, 1}}},
+    {{{3, 0}, {4, 1}}, {{3, 0, 2, 2}}, 0x8000},
+    {{{15, 15}, {16, 16}}, {{15, 15, 1, 1}, {16, 16, 1, 1}}},
+    {{{100, 10}, {105, 20}, {102, 40}}, {{100, 10, 6, 31}}},
+    {{{100, 10}, {130, 40}}, {{100, 10, 1, 1}, {130, 40, 1, 1}}},
+    {{{100, 10}, {100, 20}, {120, 20}}, {{100, 10, 1, 1}, {100, 20, 21, 1}}},
+    {{{50, 570}, {70, 575}, {90, 571}}, {{50, 570, 41, 6}}},
+    {{{400, 300}, {10, 590}}, {{400, 300, 1, 1}, {10, 590, 1, 1}}},
 };
 
-TEST(PictureChanges, ChangedPixelsGiveTheirTilesJoinedIntoRectangles) {
+TEST(PictureChanges, ChangedPixelsGiveTheBoundsOfTheirJoinedTiles) {
   for (const Change& c : kChanges) {
     PictureChanges changes;
     Picture picture = test_pictures::Varied(2);
     changes.Compare(picture.Pixels(), picture.Pitch());
-    for (const Point p : c.pixels) picture.Set(p.x, p.y, static_cast<std::uint16_t>(picture.At(p.x, p.y) ^ 1));
+    for (const Point p : c.pixels) picture.Set(p.x, p.y, static_cast<std::uint16_t>(picture.At(p.x, p.y) ^ c.flip));
     EXPECT_EQ(changes.Compare(picture.Pixels(), picture.Pitch()), c.areas)
         << "first pixel " << c.pixels[0].x << ", " << c.pixels[0].y;
   }
 }
 
-// Random frames: every changed pixel lies in exactly one area, areas stay within the picture,
-// and a change undone is a change too.
+// Random frames: every changed pixel lies in exactly one area, areas stay within the picture, each
+// of an area's four edges holds a changed pixel, and a change undone is a change too.
 TEST(PictureChanges, EveryChangedPixelIsInExactlyOneArea) {
   std::mt19937 random(7);
   PictureChanges changes;
@@ -71,12 +74,25 @@ TEST(PictureChanges, EveryChangedPixelIsInExactlyOneArea) {
     for (const PixelRect& a : areas) {
       ASSERT_TRUE(a.x >= 0 && a.y >= 0 && a.w > 0 && a.h > 0 && a.x + a.w <= 800 && a.y + a.h <= 600);
     }
+    const auto changed = [&](int x, int y) { return next.At(x, y) != previous.At(x, y); };
+    for (const PixelRect& a : areas) {
+      bool left = false, right = false, top = false, bottom = false;
+      for (int y = a.y; y < a.y + a.h; ++y) {
+        left = left || changed(a.x, y);
+        right = right || changed(a.x + a.w - 1, y);
+      }
+      for (int x = a.x; x < a.x + a.w; ++x) {
+        top = top || changed(x, a.y);
+        bottom = bottom || changed(x, a.y + a.h - 1);
+      }
+      ASSERT_TRUE(left && right && top && bottom) << "area at (" << a.x << ", " << a.y << ") is not tight";
+    }
     for (int y = 0; y < 600; ++y) {
       for (int x = 0; x < 800; ++x) {
         int covering = 0;
         for (const PixelRect& a : areas) covering += Inside(a, x, y);
         ASSERT_LE(covering, 1) << "areas overlap at (" << x << ", " << y << ")";
-        if (next.At(x, y) != previous.At(x, y)) {
+        if (changed(x, y)) {
           ASSERT_EQ(covering, 1) << "frame " << frame << " (" << x << ", " << y << ")";
         }
       }
