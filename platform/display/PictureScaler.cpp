@@ -56,8 +56,8 @@ PictureScaler::PictureScaler(const PixelLayout& layout, PixelRect shown, bool wi
   }
 }
 
-// Each picture row is converted once, into the first window row that shows it; the window rows
-// that show it again are copies of that one.
+// Each picture row is converted once. Wide rows are permuted from the converted row into every
+// window row that shows it; otherwise the first of those is written and the others copy it.
 template <int kBytes, typename Convert>
 void PictureScaler::ScaleRows(const std::uint16_t* picture, std::size_t picturePitch, PixelRect area, PixelRect target,
                               std::uint8_t* window, std::size_t windowPitch, Convert convert) const {
@@ -71,6 +71,13 @@ void PictureScaler::ScaleRows(const std::uint16_t* picture, std::size_t pictureP
     const auto* source = reinterpret_cast<const std::uint16_t*>(reinterpret_cast<const std::uint8_t*>(picture) +
                                                                 static_cast<std::size_t>(sy) * picturePitch);
     std::uint8_t* first = origin + static_cast<std::size_t>(shown_.y + rowBegin) * windowPitch;
+    if constexpr (kBytes == 4) {
+      if (wide_) {
+        wide_->Write(source, area.x, area.x + area.w, sourceColumn_, target.x, target.x + target.w,
+                     reinterpret_cast<std::uint32_t*>(first) - target.x, rowEnd - rowBegin, windowPitch);
+        continue;
+      }
+    }
     if constexpr (kBytes == 3) {
       std::uint8_t* out = first;
       for (int i = 0; i < target.w; ++i, out += 3) {
@@ -79,9 +86,6 @@ void PictureScaler::ScaleRows(const std::uint16_t* picture, std::size_t pictureP
         out[1] = static_cast<std::uint8_t>(value >> 8);
         out[2] = static_cast<std::uint8_t>(value >> 16);
       }
-    } else if (kBytes == 4 && wide_) {
-      wide_->Write(source, area.x, area.x + area.w, sourceColumn_, target.x, target.x + target.w,
-                   reinterpret_cast<std::uint32_t*>(first) - target.x);
     } else {
       using Pixel = std::conditional_t<kBytes == 2, std::uint16_t, std::uint32_t>;
       std::array<Pixel, kPictureWidth> converted;

@@ -94,7 +94,7 @@ WideRowWriter::WideRowWriter(const PixelLayout& layout, const std::vector<int>& 
 }
 
 void WideRowWriter::Write(const std::uint16_t* source, int areaBegin, int areaEnd, const std::vector<int>& sourceColumn,
-                          int from, int to, std::uint32_t* row) const {
+                          int from, int to, std::uint32_t* row, int rows, std::size_t pitch) const {
   // A group loads the eight converted pixels from its first: up to seven beyond the area, which
   // are converted too, or lie in the zeroed slots past the picture's right edge.
   std::uint32_t converted[kPictureWidth + kGroup];
@@ -106,7 +106,11 @@ void WideRowWriter::Write(const std::uint16_t* source, int areaBegin, int areaEn
   const int endGroup = std::max(to / kGroup, firstGroup);
   const int wideBegin = std::min(firstGroup * kGroup, to);
   const int wideEnd = std::max(endGroup * kGroup, wideBegin);
-  for (int i = from; i < wideBegin; ++i) row[i] = converted[columns[i]];
-  PermuteGroups(converted, columns, groupOffsets_.data(), firstGroup, endGroup, row);
-  for (int i = wideEnd; i < to; ++i) row[i] = converted[columns[i]];
+  for (int r = 0; r < rows; ++r) {
+    auto* out =
+        reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(row) + static_cast<std::size_t>(r) * pitch);
+    for (int i = from; i < wideBegin; ++i) out[i] = converted[columns[i]];
+    PermuteGroups(converted, columns, groupOffsets_.data(), firstGroup, endGroup, out);
+    for (int i = wideEnd; i < to; ++i) out[i] = converted[columns[i]];
+  }
 }

@@ -4,6 +4,7 @@
 // group of eight window pixels is one permutation of eight converted pixels. The values are
 // exactly ConvertRgb565's.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -17,11 +18,11 @@ class WideRowWriter {
   // picture is shown narrower than it is (eight window columns would span too many picture ones).
   static std::optional<WideRowWriter> For(const PixelLayout& layout, const std::vector<int>& sourceColumn);
 
-  // Writes shown columns [from, to) of one row, which show picture columns [areaBegin, areaEnd)
-  // of `source`, the picture's row; `sourceColumn` is the one the writer was made for, and `row`
-  // the window row at shown column 0.
+  // Writes shown columns [from, to) of `rows` window rows, `pitch` bytes apart, that all show
+  // picture columns [areaBegin, areaEnd) of `source`, the picture's row; `sourceColumn` is the one
+  // the writer was made for, and `row` the first window row at shown column 0.
   void Write(const std::uint16_t* source, int areaBegin, int areaEnd, const std::vector<int>& sourceColumn, int from,
-             int to, std::uint32_t* row) const;
+             int to, std::uint32_t* row, int rows, std::size_t pitch) const;
 
  private:
   WideRowWriter(const PixelLayout& layout, const std::vector<int>& sourceColumn);
