@@ -78,7 +78,7 @@ const std::vector<PixelRect>& PictureChanges::Compare(const std::uint16_t* pictu
     if (damage.IsWhole()) {
       FindRuns(picture, pitch, top, bottom);
     } else if (MarkCandidates(damage, top, bottom)) {
-      FindRunsIn(picture, pitch, top, bottom);
+      FindRunsIn(picture, pitch);
     } else {
       runs_.clear();
     }
@@ -108,27 +108,32 @@ void PictureChanges::FindRuns(const std::uint16_t* picture, std::size_t pitch, i
 }
 
 bool PictureChanges::MarkCandidates(const PictureDamage& damage, int top, int bottom) {
-  std::fill(candidates_.begin(), candidates_.end(), false);
+  std::fill(candidates_.begin(), candidates_.end(), Rows{});
   bool any = false;
   for (const PixelRect& r : damage.Areas()) {
-    if (r.y >= bottom || r.y + r.h <= top) continue;
+    const int from = std::max(r.y, top);
+    const int to = std::min(r.y + r.h, bottom);
+    if (from >= to) continue;
     const int last = (r.x + r.w - 1) / kTile;
-    for (int tile = r.x / kTile; tile <= last; ++tile) candidates_[tile] = true;
+    for (int tile = r.x / kTile; tile <= last; ++tile) {
+      Rows& rows = candidates_[tile];
+      rows = rows.begin == rows.end ? Rows{from, to} : Rows{std::min(rows.begin, from), std::max(rows.end, to)};
+    }
     any = true;
   }
   return any;
 }
 
-void PictureChanges::FindRunsIn(const std::uint16_t* picture, std::size_t pitch, int top, int bottom) {
+void PictureChanges::FindRunsIn(const std::uint16_t* picture, std::size_t pitch) {
   std::fill(changed_.begin(), changed_.end(), Bounds{});
   bool any = false;
-  for (int y = top; y < bottom; ++y) {
-    const std::uint16_t* row = Row(picture, pitch, y);
-    std::uint16_t* kept = &last_[static_cast<std::size_t>(y) * kPictureWidth];
-    for (int tile = 0; tile < kTileColumns; ++tile) {
-      const int x = tile * kTile;
+  for (int tile = 0; tile < kTileColumns; ++tile) {
+    const int x = tile * kTile;
+    for (int y = candidates_[tile].begin; y < candidates_[tile].end; ++y) {
+      const std::uint16_t* row = Row(picture, pitch, y);
+      std::uint16_t* kept = &last_[static_cast<std::size_t>(y) * kPictureWidth];
       int first = 0, last = 0;
-      if (!candidates_[tile] || !DifferingColumns(row, kept, x, first, last)) continue;
+      if (!DifferingColumns(row, kept, x, first, last)) continue;
       std::memcpy(kept + x, row + x, kTile * sizeof(std::uint16_t));
       changed_[tile].Take({first, y, last + 1, y + 1});
       any = true;

@@ -32,9 +32,10 @@ class PictureChanges {
   // Tiles changed in one band of kTile rows, as [begin, end) runs of tile columns with the bounds
   // of their changed pixels.
   void FindRuns(const std::uint16_t* picture, std::size_t pitch, int top, int bottom);
-  // The same, comparing only the tiles marked in `candidates_`.
-  void FindRunsIn(const std::uint16_t* picture, std::size_t pitch, int top, int bottom);
-  // Marks the tiles of the band that the damage touches; false when it touches none.
+  // The same, comparing only the rows of each tile marked in `candidates_`.
+  void FindRunsIn(const std::uint16_t* picture, std::size_t pitch);
+  // Marks the tiles of the band that the damage touches, with the rows it touches there; false
+  // when it touches none.
   bool MarkCandidates(const PictureDamage& damage, int top, int bottom);
   void CollectRuns();
   void MergeBand(int top, int bottom);
@@ -51,7 +52,11 @@ class PictureChanges {
     void Take(const Bounds& other);
   };
   std::vector<Bounds> changed_;
-  std::vector<bool> candidates_;
+  struct Rows {
+    int begin = 0;
+    int end = 0;
+  };
+  std::vector<Rows> candidates_;
   struct Run {
     int begin;
     int end;
