@@ -1,7 +1,6 @@
 #include "app/Form1.h"
 
 #include "app/Screens.h"
-#include "assets/AssetCatalogue.h"
 #include "assets/AssetNames.h"
 #include "opponents/ComputerGunner.h"
 
@@ -11,7 +10,9 @@ constexpr int kStartPointerX = 380;
 constexpr int kStartPointerY = 320;
 }  // namespace
 
-TForm1::TForm1(TApplication& app)
+TForm1::TForm1(TApplication& app) : TForm1(app, CatalogueLoad()) {}
+
+TForm1::TForm1(TApplication& app, CatalogueLoad&& catalogue)
     : Application(app),
       VistrXY(app),
       DXDraw1(app),
@@ -47,7 +48,7 @@ TForm1::TForm1(TApplication& app)
   ServerSocket1.SingleClient = true;
 
   DXSound1.Initialize();
-  LoadCatalogue(DXImageList1, DXWaveList1);
+  catalogue.Into(DXImageList1, DXWaveList1);
 }
 
 TForm1::~TForm1() { DXDraw1.Finalize(); }

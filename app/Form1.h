@@ -2,6 +2,7 @@
 // The game window: owns every component and the game state, wires the handlers, draws the frame.
 
 #include "app/NetworkLink.h"
+#include "assets/CatalogueLoad.h"
 #include "battle/BattleEffects.h"
 #include "battle/GameState.h"
 #include "platform/Application.h"
@@ -17,7 +18,12 @@
 
 class TForm1 final : public BattleEffects {
  public:
+  // What the window decodes without a display; RunGame starts it before the display starts.
+  using Preload = CatalogueLoad;
+
   explicit TForm1(TApplication& app);
+  // Takes its pictures and sounds from a decoding started earlier, reporting its failure as its own.
+  TForm1(TApplication& app, CatalogueLoad&& catalogue);
   // Shuts the display down while the frame timer it stops still exists.
   ~TForm1();
   TForm1(const TForm1&) = delete;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "assets/AssetList.h"
 #include "platform/ReadOnlyPages.h"
@@ -34,15 +35,30 @@ std::span<const PictureAsset> PictureAssets() { return kPictures; }
 
 std::span<const SoundAsset> SoundAssets() { return kSounds; }
 
-void LoadCatalogue(TDXImageList& images, TDXWaveList& waves) {
-  for (const PictureAsset& picture : kPictures) {
-    images.Items.Add(std::string(picture.name), picture.bmp, picture.transparent, picture.transparentColour,
-                     picture.systemMemory);
+void DecodedCatalogue::Into(TDXImageList& images, TDXWaveList& waves) {
+  for (TPictureCollectionItem& picture : pictures) images.Items.Add(std::move(picture));
+  for (TWaveCollectionItem& sound : sounds) waves.Items.Add(std::move(sound));
+  pictures.clear();
+  sounds.clear();
+}
+
+DecodedCatalogue DecodeCatalogue(std::span<const PictureAsset> pictures, std::span<const SoundAsset> sounds) {
+  DecodedCatalogue decoded;
+  decoded.pictures.reserve(pictures.size());
+  for (const PictureAsset& picture : pictures) {
+    decoded.pictures.emplace_back(std::string(picture.name), picture.bmp, picture.transparent,
+                                  picture.transparentColour, picture.systemMemory);
   }
-  for (const SoundAsset& sound : kSounds) {
-    waves.Items.Add(std::string(sound.name), sound.wav);
-  }
-  // The lists hold their own decoded copies: the embedded files need not stay in memory.
+  decoded.sounds.reserve(sounds.size());
+  for (const SoundAsset& sound : sounds) decoded.sounds.emplace_back(std::string(sound.name), sound.wav);
+  return decoded;
+}
+
+DecodedCatalogue DecodeGameCatalogue() {
+  DecodedCatalogue decoded = DecodeCatalogue(kPictures, kSounds);
   for (const PictureAsset& picture : kPictures) ReleaseReadOnlyPages(picture.bmp);
   for (const SoundAsset& sound : kSounds) ReleaseReadOnlyPages(sound.wav);
+  return decoded;
 }
+
+void LoadCatalogue(TDXImageList& images, TDXWaveList& waves) { DecodeGameCatalogue().Into(images, waves); }

@@ -1,10 +1,11 @@
-// From nothing to the first frame presented: the application, the window with its pictures and
-// sounds, the display, one frame. Taking it all down again (closing the sound device waits for
-// its buffers to drain) is not counted.
+// From nothing to the first frame presented, as the game starts: the pictures and sounds decoded
+// while the application and its display start, the window, the display, one frame. Taking it all
+// down again (closing the sound device waits for its buffers to drain) is not counted.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <utility>
 
 #include "app/Form1.h"
 
@@ -13,8 +14,9 @@ namespace {
 void BM_StartToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
+    TForm1::Preload preload;
     TApplication app;
-    TForm1 form(app);
+    TForm1 form(app, std::move(preload));
     form.Show();
     form.CiclTimer(0);
     benchmark::ClobberMemory();

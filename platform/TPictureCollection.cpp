@@ -4,7 +4,11 @@
 
 void TPictureCollection::Add(std::string name, std::span<const std::uint8_t> bmp, bool transparent,
                              RgbColour transparentColour, bool systemMemory) {
-  TPictureCollectionItem item(name, bmp, transparent, transparentColour, systemMemory);
+  Add(TPictureCollectionItem(std::move(name), bmp, transparent, transparentColour, systemMemory));
+}
+
+void TPictureCollection::Add(TPictureCollectionItem item) {
+  std::string name = item.Name();
   // A name added again replaces the earlier entry.
   items_.erase(name);
   items_.emplace(std::move(name), std::move(item));

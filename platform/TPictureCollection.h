@@ -14,6 +14,8 @@ class TPictureCollection {
   // replaces the earlier entry.
   void Add(std::string name, std::span<const std::uint8_t> bmp, bool transparent, RgbColour transparentColour,
            bool systemMemory);
+  // Adds a picture decoded already, under its own name.
+  void Add(TPictureCollectionItem item);
   // Throws PlatformError("Image 'NAME' not found").
   const TPictureCollectionItem& Find(const std::string& name) const;
   int Count() const { return static_cast<int>(items_.size()); }

@@ -3,7 +3,11 @@
 #include "platform/PlatformError.h"
 
 void TWaveCollection::Add(std::string name, std::span<const std::uint8_t> wav) {
-  TWaveCollectionItem item(name, wav);
+  Add(TWaveCollectionItem(std::move(name), wav));
+}
+
+void TWaveCollection::Add(TWaveCollectionItem item) {
+  std::string name = item.Name();
   // A name added again replaces the earlier entry.
   items_.erase(name);
   items_.emplace(std::move(name), std::move(item));

@@ -18,6 +18,8 @@ class TWaveCollection {
   // Parses an uncompressed PCM WAVE; throws PlatformError if it cannot. A name added again
   // replaces the earlier entry.
   void Add(std::string name, std::span<const std::uint8_t> wav);
+  // Adds a sound parsed already, under its own name.
+  void Add(TWaveCollectionItem item);
   // Throws PlatformError("Wave 'NAME' not found").
   const TWaveCollectionItem& Find(const std::string& name) const;
   // Starts the named sound from its beginning without waiting for it.
