@@ -47,13 +47,17 @@ TForm1::TForm1(TApplication& app, CatalogueLoad&& catalogue)
   // Only the first connection plays; a stranger must not take a seat in a running game.
   ServerSocket1.SingleClient = true;
 
-  DXSound1.Initialize();
   catalogue.Into(DXImageList1, DXWaveList1);
 }
 
 TForm1::~TForm1() { DXDraw1.Finalize(); }
 
-void TForm1::Show() { DXDraw1.Initialize(); }
+void TForm1::Show() {
+  DXDraw1.Initialize();
+  // Only once the window shows: a sound server can take milliseconds to answer, and no sound plays
+  // before the first frame anyway.
+  DXSound1.Initialize();
+}
 
 void TForm1::VistrXYTimer() { GunnerTick(State, *this); }
 

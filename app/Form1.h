@@ -29,7 +29,7 @@ class TForm1 final : public BattleEffects {
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
 
-  // Shows the window: starts the display, which sets the start-up defaults.
+  // Shows the window: starts the display, which sets the start-up defaults, then the sound device.
   void Show();
 
   TApplication& Application;
