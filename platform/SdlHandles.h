@@ -2,7 +2,6 @@
 // Owning handles for the SDL objects the platform creates, so each is freed exactly once.
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 #include <memory>
@@ -25,16 +24,12 @@ struct TtfFontDeleter {
 struct SdlCursorDeleter {
   void operator()(SDL_Cursor* c) const { SDL_FreeCursor(c); }
 };
-struct MixChunkDeleter {
-  void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
-};
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, SdlSurfaceDeleter>;
 using WindowPtr = std::unique_ptr<SDL_Window, SdlWindowDeleter>;
 using RendererPtr = std::unique_ptr<SDL_Renderer, SdlRendererDeleter>;
 using TexturePtr = std::unique_ptr<SDL_Texture, SdlTextureDeleter>;
 using FontPtr = std::unique_ptr<TTF_Font, TtfFontDeleter>;
-using ChunkPtr = std::unique_ptr<Mix_Chunk, MixChunkDeleter>;
 using CursorPtr = std::unique_ptr<SDL_Cursor, SdlCursorDeleter>;
 
 // Locks a surface for direct pixel access when SDL requires it (RLE surfaces do).

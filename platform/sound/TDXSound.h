@@ -1,12 +1,18 @@
 #pragma once
 // The sound device. With no sound device it stays closed and every play is silent; nothing is
-// reported, as a machine without sound plays the game silently.
+// reported, as a machine without sound plays the game silently. Without its mixer library (opened
+// with the device, not with the program) it stays closed too, and says so on stderr.
 
 #include <memory>
 
+class MixerLibrary;
+
+// The name the runtime package installs SDL_mixer under (libsdl2-mixer-2.0-0).
+inline constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
+
 class TDXSound {
  public:
-  TDXSound();
+  explicit TDXSound(const char* mixerLibrary = kMixerLibrary);
   ~TDXSound();
   TDXSound(const TDXSound&) = delete;
   TDXSound& operator=(const TDXSound&) = delete;
@@ -16,6 +22,8 @@ class TDXSound {
   bool Initialized() const;
   // Sounds playing at this moment (overlapping plays of one sound count each).
   int PlayingCount() const;
+  // The mixer the device plays through while it is open; nullptr otherwise.
+  const MixerLibrary* Mixer() const;
 
  private:
   struct Impl;

@@ -4,18 +4,19 @@
 
 #include "platform/PlatformError.h"
 #include "platform/SdlHandles.h"
+#include "platform/sound/MixerLibrary.h"
 #include "platform/sound/TDXSound.h"
 #include "platform/sound/WaveFormat.h"
 
 struct TWaveCollectionItem::Impl {
   std::vector<std::uint8_t> wav;
   // Converted to the device's format on the first play, once a device is open.
-  ChunkPtr chunk;
+  std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk{nullptr, nullptr};
   bool loadFailed = false;
 
-  Mix_Chunk* Chunk() {
+  Mix_Chunk* Chunk(const MixerLibrary& mixer) {
     if (!chunk && !loadFailed) {
-      chunk.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1));
+      chunk = {mixer.LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1), mixer.FreeChunk};
       loadFailed = !chunk;
     }
     return chunk.get();
@@ -39,7 +40,8 @@ TWaveCollectionItem::TWaveCollectionItem(TWaveCollectionItem&&) noexcept = defau
 
 void TWaveCollectionItem::PlayOn(const TDXSound& sound) const {
   // Converting needs an open device; before one opens, converting would fail for good.
-  if (!sound.Initialized()) return;
+  const MixerLibrary* mixer = sound.Mixer();
+  if (mixer == nullptr) return;
   // Any free channel: a play never cuts off an earlier one still sounding.
-  if (Mix_Chunk* chunk = impl_->Chunk()) Mix_PlayChannel(-1, chunk, 0);
+  if (Mix_Chunk* chunk = impl_->Chunk(*mixer)) mixer->PlayChannel(-1, chunk, 0);
 }
