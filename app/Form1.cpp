@@ -52,12 +52,7 @@ TForm1::TForm1(TApplication& app, CatalogueLoad&& catalogue)
 
 TForm1::~TForm1() { DXDraw1.Finalize(); }
 
-void TForm1::Show() {
-  DXDraw1.Initialize();
-  // Only once the window shows: a sound server can take milliseconds to answer, and no sound plays
-  // before the first frame anyway.
-  DXSound1.Initialize();
-}
+void TForm1::Show() { DXDraw1.Initialize(); }
 
 void TForm1::VistrXYTimer() { GunnerTick(State, *this); }
 
@@ -90,6 +85,12 @@ void TForm1::CiclTimer(int) {
     DXImageList1.Items.Find(picture::Cursor).Draw(surface, p.x + 25, p.y - 5, 0);
   }
   DXDraw1.Flip();
+  // The sound device opens once the first frame is shown: opening it loads the mixer and may wait
+  // for a sound server, and nothing sounds before the player has seen the menu.
+  if (!soundStarted_) {
+    soundStarted_ = true;
+    DXSound1.Initialize();
+  }
 }
 
 void TForm1::ClientSocket1Read() { Link.ClientSocket1Read(); }

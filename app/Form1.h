@@ -29,7 +29,8 @@ class TForm1 final : public BattleEffects {
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
 
-  // Shows the window: starts the display, which sets the start-up defaults, then the sound device.
+  // Shows the window: starts the display, which sets the start-up defaults. The sound device
+  // starts after the first frame.
   void Show();
 
   TApplication& Application;
@@ -69,4 +70,5 @@ class TForm1 final : public BattleEffects {
 
  private:
   PointerInput pointer_;
+  bool soundStarted_ = false;
 };

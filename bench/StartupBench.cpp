@@ -1,6 +1,7 @@
 // From nothing to the first frame presented, as the game starts: the pictures and sounds decoded
-// while the application and its display start, the window, the display, one frame. Taking it all
-// down again (closing the sound device waits for its buffers to drain) is not counted.
+// while the application and its display start, the window, the display, one frame and the sound
+// device opened after it. Taking it all down again (closing the sound device waits for its buffers
+// to drain) is not counted.
 
 #include <benchmark/benchmark.h>
 
