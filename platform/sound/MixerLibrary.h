@@ -1,8 +1,8 @@
 #pragma once
-// SDL_mixer, opened when the sound device starts rather than with the program: with the fourteen
-// libraries it brings (FluidSynth and GLib among them) it is a third of what the loader does before
-// the game's first line runs, and nothing needs it before the window shows. Once opened it stays
-// mapped until the process ends, so a sound made with it may be freed at any time.
+// SDL_mixer, opened when the sound device starts rather than with the program: with the thirteen
+// libraries only it needs (FluidSynth, JACK and GObject among them) it is a third of what the
+// loader does before the game's first line runs, and nothing needs it before the first frame. Once
+// opened it stays mapped until the process ends, so a sound made with it may be freed at any time.
 
 #include <SDL_mixer.h>
 
