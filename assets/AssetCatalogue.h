@@ -41,7 +41,7 @@ struct DecodedCatalogue {
 DecodedCatalogue DecodeCatalogue(std::span<const PictureAsset> pictures, std::span<const SoundAsset> sounds);
 
 // Decodes the game's own, then lets the embedded files leave memory: the decoded copies are all
-// the game reads from then on. Needs no display and touches nothing shared, so it may run on any
+// the game reads from then on. Needs no display and nothing of the window's, so it may run on any
 // thread.
 DecodedCatalogue DecodeGameCatalogue();
 

@@ -23,12 +23,12 @@ std::unique_ptr<MixerLibrary> MixerLibrary::Open(const char* library, std::strin
     return nullptr;
   }
   std::unique_ptr<MixerLibrary> mixer(new MixerLibrary(handle));
-  const bool found = Find(handle, "Mix_OpenAudio", mixer->OpenAudio, failure) &
-                     Find(handle, "Mix_CloseAudio", mixer->CloseAudio, failure) &
-                     Find(handle, "Mix_AllocateChannels", mixer->AllocateChannels, failure) &
-                     Find(handle, "Mix_Playing", mixer->Playing, failure) &
-                     Find(handle, "Mix_LoadWAV_RW", mixer->LoadWAV_RW, failure) &
-                     Find(handle, "Mix_PlayChannel", mixer->PlayChannel, failure) &
+  const bool found = Find(handle, "Mix_OpenAudio", mixer->OpenAudio, failure) &&
+                     Find(handle, "Mix_CloseAudio", mixer->CloseAudio, failure) &&
+                     Find(handle, "Mix_AllocateChannels", mixer->AllocateChannels, failure) &&
+                     Find(handle, "Mix_Playing", mixer->Playing, failure) &&
+                     Find(handle, "Mix_LoadWAV_RW", mixer->LoadWAV_RW, failure) &&
+                     Find(handle, "Mix_PlayChannel", mixer->PlayChannel, failure) &&
                      Find(handle, "Mix_FreeChunk", mixer->FreeChunk, failure);
   if (!found) return nullptr;
   return mixer;
