@@ -2,19 +2,21 @@
 
 #include <utility>
 
+#include "platform/WorkerThread.h"
+
 CatalogueLoad::CatalogueLoad() : CatalogueLoad(DecodeGameCatalogue) {}
 
 CatalogueLoad::CatalogueLoad(std::span<const PictureAsset> pictures, std::span<const SoundAsset> sounds)
     : CatalogueLoad([pictures, sounds] { return DecodeCatalogue(pictures, sounds); }) {}
 
 CatalogueLoad::CatalogueLoad(std::function<DecodedCatalogue()> decode)
-    : worker_([this, decode = std::move(decode)] {
+    : worker_(StartWorkerThread([this, decode = std::move(decode)] {
         try {
           decoded_ = decode();
         } catch (...) {
           failure_ = std::current_exception();
         }
-      }) {}
+      })) {}
 
 void CatalogueLoad::Into(TDXImageList& images, TDXWaveList& waves) {
   if (worker_.joinable()) worker_.join();
