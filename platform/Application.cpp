@@ -6,6 +6,7 @@
 #include "platform/ApplicationImpl.h"
 #include "platform/PictureGeometry.h"
 #include "platform/PlatformError.h"
+#include "platform/display/VideoStart.h"
 #include "support/ScopeExit.h"
 
 namespace {
@@ -25,7 +26,7 @@ TApplication::Impl::Impl(TApplication& owner) : app(owner) {
   if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
     throw PlatformError(std::string("The event loop cannot start: ") + SDL_GetError());
   }
-  videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  videoStarted = StartVideo();
   if (!videoStarted) std::cerr << "Video cannot start: " << SDL_GetError() << '\n';
 }
 

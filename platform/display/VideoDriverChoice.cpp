@@ -35,4 +35,12 @@ std::string NoDisplayMessage(const char* display, const char* waylandDisplay) {
          "; start the game on a desktop (" + kVideoDriverVariable + "=offscreen runs it unseen)";
 }
 
+bool ComposeTableSkippable(const char* variable, const char* display, const char* composeFile) {
+  const auto set = [](const char* value) { return value != nullptr && *value != '\0'; };
+  if (!set(display) || composeFile != nullptr) return false;
+  if (!set(variable)) return true;
+  const std::string_view names(variable);
+  return SameName(names.substr(0, names.find(',')), "x11");
+}
+
 bool XWaylandOutput(std::string_view displayName) { return displayName.starts_with("XWAYLAND"); }

@@ -18,6 +18,13 @@ bool DriverAskedFor(const char* variable, std::string_view driver);
 // naming what DISPLAY and WAYLAND_DISPLAY hold (nullptr when unset).
 std::string NoDisplayMessage(const char* display, const char* waylandDisplay);
 
+// Whether the video may start on X with an empty Compose table: SDL tries X first (the variable,
+// nullptr when unset, names nothing or x11 first), there is an X display to try (DISPLAY, nullptr
+// when unset), and the player names no Compose file (XCOMPOSEFILE). Xlib otherwise reads the
+// locale's whole table when SDL opens its input method, a third of the start, for text the game
+// never takes: the only text typed is a host's address.
+bool ComposeTableSkippable(const char* variable, const char* display, const char* composeFile);
+
 // Whether SDL's name for a display is one of XWayland's outputs ("XWAYLAND0" and on), which tells
 // an X client that a Wayland compositor holds the real pointer.
 bool XWaylandOutput(std::string_view displayName);

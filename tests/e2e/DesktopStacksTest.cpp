@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "tests/e2e/Artwork.h"
+#include "tests/e2e/DisplayLock.h"
 #include "tests/e2e/GameOnDisplay.h"
 #include "tests/e2e/GameScreens.h"
 #include "tests/e2e/TempDirectory.h"
@@ -149,24 +150,35 @@ TEST(DeepColourTest, MenuAndBattleAreExactOnAThirtyBitScreen) {
   EXPECT_NE(game.Output().find("Presenting: software"), std::string::npos) << game.Output();
 }
 
+struct NoDisplay {
+  std::string display;
+  std::string message;
+};
+
 TEST(NoDisplayTest, TheGameSaysSoAndEndsWithStatusOne) {
-  // No X server, no Wayland socket where one would be looked for, no driver named.
-  const TempDirectory runtime;
-  const std::string log = CurrentTestStem() + ".game.log";
-  std::filesystem::remove(log);
-  ChildProcess game({BROADSIDE_GAME_PATH},
-                    {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "SDL_AUDIODRIVER=dummy",
-                     "XDG_RUNTIME_DIR=" + runtime.Path().string()},
-                    log);
-  const auto start = std::chrono::steady_clock::now();
-  const std::optional<int> status = game.WaitForExit(10s);
-  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-  ASSERT_TRUE(status) << "the game still runs 10 s later, with no display";
-  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << "the game " << DescribeWaitStatus(*status);
-  std::ifstream file(log);
-  const std::string output{std::istreambuf_iterator<char>(file), {}};
-  EXPECT_NE(output.find("no display: DISPLAY is not set and WAYLAND_DISPLAY is not set"), std::string::npos) << output;
-  RecordProperty("end_ms", static_cast<int>(took.count()));
+  // A number no server may take while the lock is held: a display named that nobody serves.
+  const DisplayLock unserved;
+  // No Wayland socket where one would be looked for, no driver named.
+  for (const NoDisplay& c :
+       {NoDisplay{"", "no display: DISPLAY is not set and WAYLAND_DISPLAY is not set"},
+        NoDisplay{unserved.Display(), "no display: DISPLAY=" + unserved.Display() + " cannot be opened"}}) {
+    const TempDirectory runtime;
+    const std::string log = CurrentTestStem() + ".game.log";
+    std::filesystem::remove(log);
+    ChildProcess game({BROADSIDE_GAME_PATH},
+                      {"DISPLAY=" + c.display, "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "SDL_AUDIODRIVER=dummy",
+                       "XDG_RUNTIME_DIR=" + runtime.Path().string()},
+                      log);
+    const auto start = std::chrono::steady_clock::now();
+    const std::optional<int> status = game.WaitForExit(10s);
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    ASSERT_TRUE(status) << "the game still runs 10 s later, with DISPLAY=" << c.display;
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << "the game " << DescribeWaitStatus(*status);
+    std::ifstream file(log);
+    const std::string output{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_NE(output.find(c.message), std::string::npos) << output;
+    if (c.display.empty()) RecordProperty("end_ms", static_cast<int>(took.count()));
+  }
 }
 
 }  // namespace

@@ -46,6 +46,32 @@ TEST(VideoDriverChoice, TheNoDisplayMessageNamesBothVariables) {
             std::string::npos);
 }
 
+struct Compose {
+  const char* variable;
+  const char* display;
+  const char* composeFile;
+  bool skippable;
+};
+
+// Only where SDL tries X first, on a display there is, and the player chose no Compose file.
+constexpr Compose kCompose[] = {
+    {nullptr, ":0", nullptr, true},      {"", ":0", nullptr, true},
+    {"x11", ":0", nullptr, true},        {"X11,wayland", ":0", nullptr, true},
+    {"wayland", ":0", nullptr, false},   {"wayland,x11", ":0", nullptr, false},
+    {"offscreen", ":0", nullptr, false}, {nullptr, nullptr, nullptr, false},
+    {nullptr, "", nullptr, false},       {nullptr, ":0", "/home/p/.XCompose", false},
+    {nullptr, ":0", "", false},          {"x11wayland", ":0", nullptr, false},
+};
+
+TEST(VideoDriverChoice, TheComposeTableIsSkippedOnlyForXAndNoFileOfThePlayers) {
+  for (const Compose& c : kCompose) {
+    EXPECT_EQ(ComposeTableSkippable(c.variable, c.display, c.composeFile), c.skippable)
+        << (c.variable != nullptr ? c.variable : "(unset)") << ", DISPLAY "
+        << (c.display != nullptr ? c.display : "(unset)") << ", XCOMPOSEFILE "
+        << (c.composeFile != nullptr ? c.composeFile : "(unset)");
+  }
+}
+
 TEST(VideoDriverChoice, XWaylandIsKnownByTheNamesOfItsOutputs) {
   EXPECT_TRUE(XWaylandOutput("XWAYLAND0 22\""));
   EXPECT_TRUE(XWaylandOutput("XWAYLAND1"));
