@@ -38,15 +38,19 @@ point() { xdotool mousemove $(on_screen "$1" "$2"); }
 click() { point "$1" "$2"; xdotool click 1; }
 
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-# fps, the game's and the X server's CPU over 10 s.
+# Nanoseconds run by all of the process's threads, which the ticks count only by sampling.
+ran() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%d", s}'; }
+# fps, the game's and the X server's CPU over 10 s, from the ticks and from the run time.
 measure() {
-  local p0 g0 x0 t0 p1 g1 x1 t1
-  p0=$(presents); g0=$(ticks "$game"); x0=$(ticks "$XVFB_PID"); t0=$(date +%s%N)
+  local p0 g0 x0 r0 t0 p1 g1 x1 r1 t1
+  p0=$(presents); g0=$(ticks "$game"); x0=$(ticks "$XVFB_PID"); r0=$(ran "$game"); t0=$(date +%s%N)
   sleep 10
-  p1=$(presents); g1=$(ticks "$game"); x1=$(ticks "$XVFB_PID"); t1=$(date +%s%N)
-  awk -v p=$((p1 - p0)) -v g=$((g1 - g0)) -v x=$((x1 - x0)) -v ns=$((t1 - t0)) -v hz="$(getconf CLK_TCK)" 'BEGIN {
+  p1=$(presents); g1=$(ticks "$game"); x1=$(ticks "$XVFB_PID"); r1=$(ran "$game"); t1=$(date +%s%N)
+  awk -v p=$((p1 - p0)) -v g=$((g1 - g0)) -v x=$((x1 - x0)) -v r=$((r1 - r0)) -v ns=$((t1 - t0)) \
+    -v hz="$(getconf CLK_TCK)" 'BEGIN {
     s = ns / 1e9
-    printf "%.1f fps, game %.1f %% of one core, X server %.1f %%", p / s, g * 100 / hz / s, x * 100 / hz / s
+    printf "%.1f fps, game %.1f %% of one core (run time %.2f %%), X server %.1f %%", p / s, g * 100 / hz / s,
+      r * 100 / ns, x * 100 / hz / s
   }'
 }
 

@@ -23,6 +23,9 @@ std::string ReadWhole(const std::string& path) {
 constexpr std::chrono::seconds kStartTimeout{60};
 constexpr std::chrono::seconds kToolTimeout{30};
 constexpr std::chrono::milliseconds kPollPeriod{20};
+// How long a window manager may take to manage a window once it runs, before the window is taken
+// for one it missed.
+constexpr std::chrono::seconds kProbePatience{3};
 // A number whose lock was free can still be held, in this network namespace, by a server that
 // takes no lock: the server then ends at once, and another number is tried.
 constexpr int kServerAttempts = 3;
@@ -138,15 +141,35 @@ void XvfbSession::StartWindowManager() {
       std::vector<std::string>{"DISPLAY=" + display_, "XDG_CONFIG_HOME=" + Directory(), "HOME=" + Directory()},
       Directory() + "/openbox.log");
   const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
+  const auto giveUpIfOver = [&](const std::string& what) {
+    const std::optional<int> ended = windowManager_->WaitForExit(std::chrono::milliseconds{0});
+    if (!ended && std::chrono::steady_clock::now() < deadline) return;
+    const std::string why = ended ? DescribeWaitStatus(*ended) : what + " within 60 s";
+    throw std::runtime_error("openbox on " + display_ + " " + why + ", its log:\n" +
+                             ReadWhole(Directory() + "/openbox.log") + "\n" + Describe());
+  };
   // wmctrl -m fails until a manager has announced itself on the root window.
   while (RunOnDisplay({"wmctrl", "-m"}) != 0) {
-    const std::optional<int> ended = windowManager_->WaitForExit(std::chrono::milliseconds{0});
-    if (ended || std::chrono::steady_clock::now() >= deadline) {
-      const std::string what = ended ? DescribeWaitStatus(*ended) : "did not start within 60 s";
-      throw std::runtime_error("openbox on " + display_ + " " + what + ", its log:\n" +
-                               ReadWhole(Directory() + "/openbox.log") + "\n" + Describe());
-    }
+    giveUpIfOver("did not start");
     std::this_thread::sleep_for(kPollPeriod);
+  }
+  // Announced is not ready: a window mapped while openbox is still starting may never be managed
+  // (one start in seven on a loaded machine), and the game would wait for its map forever. Once
+  // openbox manages a window of the session's own, it handles the game's too; a probe window it
+  // missed is replaced by a new one.
+  const std::string probeName = "broadside-wm-ready";
+  const std::vector<std::string> managed{
+      "sh", "-c",
+      "w=$(xdotool search --classname " + probeName +
+          " | head -n 1) && [ -n \"$w\" ] && xprop -id \"$w\" WM_STATE | grep -q Normal"};
+  while (true) {
+    const std::unique_ptr<ChildProcess> probe = StartOnDisplay({"xmessage", "-name", probeName, "ready"});
+    const auto replaced = std::chrono::steady_clock::now() + kProbePatience;
+    do {
+      if (RunOnDisplay(managed) == 0) return;
+      giveUpIfOver("managed none of its windows");
+      std::this_thread::sleep_for(kPollPeriod);
+    } while (std::chrono::steady_clock::now() < replaced);
   }
 }
 
