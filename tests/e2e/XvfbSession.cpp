@@ -162,14 +162,23 @@ void XvfbSession::StartWindowManager() {
       "sh", "-c",
       "w=$(xdotool search --classname " + probeName +
           " | head -n 1) && [ -n \"$w\" ] && xprop -id \"$w\" WM_STATE | grep -q Normal"};
-  while (true) {
-    const std::unique_ptr<ChildProcess> probe = StartOnDisplay({"xmessage", "-name", probeName, "ready"});
+  bool ready = false;
+  while (!ready) {
+    const std::unique_ptr<ChildProcess> probe =
+        StartOnDisplay({"xmessage", "-name", probeName, "-title", probeName, "ready"});
     const auto replaced = std::chrono::steady_clock::now() + kProbePatience;
     do {
-      if (RunOnDisplay(managed) == 0) return;
+      ready = RunOnDisplay(managed) == 0;
+      if (ready) break;
       giveUpIfOver("managed none of its windows");
       std::this_thread::sleep_for(kPollPeriod);
     } while (std::chrono::steady_clock::now() < replaced);
+  }
+  // Gone from the manager's list too, so that it neither holds the focus nor decides where the
+  // game's window goes.
+  while (RunOnDisplay({"sh", "-c", "! wmctrl -l | grep -q " + probeName}) != 0) {
+    giveUpIfOver("kept a closed window");
+    std::this_thread::sleep_for(kPollPeriod);
   }
 }
 
