@@ -60,7 +60,6 @@ PictureChanges::PictureChanges()
 const std::vector<PixelRect>& PictureChanges::Compare(const std::uint16_t* picture, std::size_t pitch,
                                                       const PictureDamage& damage) {
   areas_.clear();
-  bounds_.clear();
   found_.clear();
   open_.clear();
   if (damage.IsUnchanged() && known_) return found_;
@@ -82,9 +81,12 @@ const std::vector<PixelRect>& PictureChanges::Compare(const std::uint16_t* pictu
     } else {
       runs_.clear();
     }
-    MergeBand(top, bottom);
+    MergeBand();
   }
-  for (const Bounds& b : bounds_) found_.push_back({b.left, b.top, b.right - b.left, b.bottom - b.top});
+  for (const Run& area : areas_) {
+    const Bounds& b = area.bounds;
+    found_.push_back({b.left, b.top, b.right - b.left, b.bottom - b.top});
+  }
   return found_;
 }
 
@@ -156,22 +158,19 @@ void PictureChanges::CollectRuns() {
   }
 }
 
-// A run that spans the same columns as one in the band above extends that area downward;
+// A run that spans the same tile columns as one in the band above extends that area downward;
 // any other starts a new area.
-void PictureChanges::MergeBand(int top, int bottom) {
+void PictureChanges::MergeBand() {
   stillOpen_.clear();
   for (const Run& run : runs_) {
-    const int x = run.begin * kTile;
-    const int w = std::min(run.end * kTile, kPictureWidth) - x;
-    const auto above =
-        std::find_if(open_.begin(), open_.end(), [&](std::size_t i) { return areas_[i].x == x && areas_[i].w == w; });
+    const auto above = std::find_if(open_.begin(), open_.end(), [&](std::size_t i) {
+      return areas_[i].begin == run.begin && areas_[i].end == run.end;
+    });
     if (above != open_.end()) {
-      areas_[*above].h = bottom - areas_[*above].y;
-      bounds_[*above].Take(run.bounds);
+      areas_[*above].bounds.Take(run.bounds);
       stillOpen_.push_back(*above);
     } else {
-      areas_.push_back({x, top, w, bottom - top});
-      bounds_.push_back(run.bounds);
+      areas_.push_back(run);
       stillOpen_.push_back(areas_.size() - 1);
     }
   }

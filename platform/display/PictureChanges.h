@@ -38,7 +38,7 @@ class PictureChanges {
   // when it touches none.
   bool MarkCandidates(const PictureDamage& damage, int top, int bottom);
   void CollectRuns();
-  void MergeBand(int top, int bottom);
+  void MergeBand();
 
   std::vector<std::uint16_t> last_;
   bool known_ = false;
@@ -57,6 +57,8 @@ class PictureChanges {
     int end = 0;
   };
   std::vector<Rows> candidates_;
+  // Tile columns [begin, end) of one band, or of an area of bands joined, with the bounds of the
+  // changed pixels in them.
   struct Run {
     int begin;
     int end;
@@ -66,8 +68,7 @@ class PictureChanges {
   // Areas still growing downward: index into areas_ of each run of the band above.
   std::vector<std::size_t> open_;
   std::vector<std::size_t> stillOpen_;
-  // The changed tiles joined, and the bounds of the changed pixels in each.
-  std::vector<PixelRect> areas_;
-  std::vector<Bounds> bounds_;
+  // The changed tiles joined into areas, and what Compare returns of them.
+  std::vector<Run> areas_;
   std::vector<PixelRect> found_;
 };
