@@ -21,6 +21,11 @@ presents() { if [ -s "$counter" ]; then od -An -t u8 -N 8 "$counter" | tr -d ' '
 # Polled as fast as the shell can (every 2 ms or so), from the game's start.
 while [ "$(presents)" = 0 ]; do
   kill -0 "$game" 2>/dev/null || { echo "the game ended before its first frame:" >&2; cat "$SCRATCH/game.log" >&2; exit 1; }
+  # The X image path (30-bit screens) sends frames without SDL's present, which the counter counts.
+  if [ $(( ($(date +%s%N) - started) / 1000000000 )) -ge 60 ]; then
+    echo "no present counted in 60 s; the game says: $(cat "$SCRATCH/game.log")" >&2
+    exit 1
+  fi
 done
 first_frame_ms=$(( ($(date +%s%N) - started) / 1000000 ))
 sleep 2
