@@ -28,15 +28,6 @@ void SetOption(int fd, int level, int name, int value) {
   static_cast<void>(setsockopt(fd, level, name, &value, sizeof(value)));
 }
 
-int PendingError(int fd) {
-  int error = 0;
-  socklen_t length = sizeof(error);
-  if (getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0) {
-    return errno;
-  }
-  return error;
-}
-
 }  // namespace
 
 void SocketConnection::Adopt(SocketFd connected) {
@@ -90,7 +81,7 @@ ConnectionEvent SocketConnection::Interpret(short revents) {
     return {Kind::Failed, EBADF};
   }
   if ((revents & POLLERR) != 0) {
-    if (const int error = PendingError(fd.Get()); error != 0) {
+    if (const int error = fd.PendingError(); error != 0) {
       return {Kind::Failed, error};
     }
   }

@@ -5,14 +5,8 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/net/ConnectionEvent.h"
 #include "platform/net/SocketFd.h"
-
-// What a poll result on an open connection calls for.
-struct ConnectionEvent {
-  enum class Kind { Quiet, Readable, PeerClosed, Failed };
-  Kind kind = Kind::Quiet;
-  int error = 0;  // the system's error number when Failed
-};
 
 struct SocketConnection {
   SocketFd fd;
@@ -29,12 +23,23 @@ struct SocketConnection {
   short PollEvents() const;
   // Sends queued bytes until done or the kernel is full; the errno of a failed send, else 0.
   int Flush();
-  // Reads revents after poll: sends queued bytes when writable, tells data from a close or an error.
-  ConnectionEvent Interpret(short revents);
+  // Acts on revents after poll: sends queued bytes when writable, then raises the handler that
+  // waiting text, a close or an error calls for (see Dispatch). The read event is then disarmed
+  // until ReceiveText.
+  template <typename Read, typename Closed>
+  bool Serve(short revents, Read&& read, Closed&& closed) {
+    const ConnectionEvent event = Interpret(revents);
+    if (event.kind == ConnectionEvent::Kind::Readable) {
+      readArmed = false;
+    }
+    return Dispatch(event, read, closed);
+  }
   // Whether the peer has closed, half-closed or reset its end, though text may still wait before it.
   bool PeerLeft() const;
 
  private:
+  // Tells data from a close or an error, once queued bytes are sent.
+  ConnectionEvent Interpret(short revents);
   // Whether text, the peer's close or an error waits to be read, without reading it.
   ConnectionEvent PeekRead();
 };

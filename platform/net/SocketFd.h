@@ -1,8 +1,10 @@
 #pragma once
 // Ownership of one socket descriptor: closed exactly once, when its owner lets go of it.
 
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <utility>
 
 class SocketFd {
@@ -23,6 +25,15 @@ class SocketFd {
 
   int Get() const { return fd_; }
   bool Valid() const { return fd_ >= 0; }
+  // The error pending on the socket (SO_ERROR, which reading clears), or 0.
+  int PendingError() const {
+    int error = 0;
+    socklen_t length = sizeof(error);
+    if (getsockopt(fd_, SOL_SOCKET, SO_ERROR, &error, &length) != 0) {
+      return errno;
+    }
+    return error;
+  }
   void Reset() {
     if (fd_ >= 0) {
       ::close(fd_);

@@ -143,12 +143,7 @@ void TClientSocket::ConnectProgress() {
     }
     return;
   }
-  int error = 0;
-  socklen_t length = sizeof(error);
-  if (getsockopt(client.connecting.Get(), SOL_SOCKET, SO_ERROR, &error, &length) != 0) {
-    error = errno;
-  }
-  if (error != 0) {
+  if (const int error = client.connecting.PendingError(); error != 0) {
     client.connecting.Reset();
     ConnectNext(error);
   } else if ((watched.revents & POLLOUT) != 0) {
@@ -177,23 +172,17 @@ void TClientSocket::Serve() {
   if (::poll(&watched, 1, 0) <= 0) {
     return;
   }
-  const ConnectionEvent event = socket.Interpret(watched.revents);
-  switch (event.kind) {
-    case ConnectionEvent::Kind::Quiet:
-      return;
-    case ConnectionEvent::Kind::Readable:
-      socket.readArmed = false;
-      if (OnRead) {
-        OnRead();
-      }
-      return;
-    case ConnectionEvent::Kind::PeerClosed:
-      Closed();
-      return;
-    case ConnectionEvent::Kind::Failed:
-      Closed();
-      throw SocketEventError(event.error);
-  }
+  const auto read = [this] {
+    if (OnRead) {
+      OnRead();
+    }
+    return true;
+  };
+  const auto closed = [this] {
+    Closed();
+    return true;
+  };
+  socket.Serve(watched.revents, read, closed);
 }
 
 void TClientSocket::Closed() {

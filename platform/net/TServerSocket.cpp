@@ -210,25 +210,17 @@ bool TServerSocket::Add(SocketFd accepted, std::uint64_t generation) {
 }
 
 bool TServerSocket::Serve(TCustomWinSocket& connection, short revents, std::uint64_t generation) {
-  const ConnectionEvent event = connection.impl().Interpret(revents);
-  switch (event.kind) {
-    case ConnectionEvent::Kind::Quiet:
-      return true;
-    case ConnectionEvent::Kind::Readable:
-      connection.impl().readArmed = false;
-      if (OnClientRead) {
-        OnClientRead(connection);
-      }
-      return impl_->generation == generation;
-    case ConnectionEvent::Kind::PeerClosed:
-      connection.Close();
-      return Disconnect(connection, generation);
-    case ConnectionEvent::Kind::Failed:
-      connection.Close();
-      Disconnect(connection, generation);
-      throw SocketEventError(event.error);
-  }
-  return true;
+  const auto read = [&] {
+    if (OnClientRead) {
+      OnClientRead(connection);
+    }
+    return impl_->generation == generation;
+  };
+  const auto closed = [&] {
+    connection.Close();
+    return Disconnect(connection, generation);
+  };
+  return connection.impl().Serve(revents, read, closed);
 }
 
 bool TServerSocket::Disconnect(TCustomWinSocket& connection, std::uint64_t generation) {
