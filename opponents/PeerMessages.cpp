@@ -34,16 +34,15 @@ bool Field(std::string_view field, PeerReport& report, int& value) {
   return false;
 }
 
-void StartJoinedBattle(GameState& s, const PeerMessage& message, PeerReport& report) {
-  int n = 0;
+void StartJoinedBattle(GameState& s, const PeerMessage& message, std::optional<int> seed, PeerReport& report) {
   // The joiner keeps waiting: nothing of its state changes for a seed that does not convert.
-  if (!SeedIn(message, report, n)) {
+  if (!seed) {
     ReportNotAnInteger(message, report);
     return;
   }
   s.ClientInGame = 1;
-  s.SeedB = n;
-  s.SeedA = n + 1;
+  s.SeedB = *seed;
+  s.SeedA = *seed + 1;
   s.WaitTurn = true;
   StartBattle(s);
 }
@@ -78,20 +77,22 @@ void ApplyShot(GameState& s, const PeerMessage& message, BattleEffects& fx, Peer
 
 }  // namespace
 
-bool SeedIn(const PeerMessage& message, PeerReport& report, int& seed) {
-  if (message.cut || message.kind != Kind::Digits) return false;
+std::optional<int> SeedIn(const PeerMessage& message, PeerReport& report) {
+  if (message.cut || message.kind != Kind::Digits) return std::nullopt;
+  int seed = 0;
   // The joiner's own board takes n + 1, which the largest integer does not have.
-  return report.TryStrToInt(message.text, seed) && seed != std::numeric_limits<int>::max();
+  if (!report.TryStrToInt(message.text, seed) || seed == std::numeric_limits<int>::max()) return std::nullopt;
+  return seed;
 }
 
 bool PeersTurn(const GameState& s) { return s.WaitTurn && !s.InMenu && !s.BattleOver() && s.OwnMap && s.EnemyMap; }
 
-void HandlePeerMessage(GameState& s, const PeerMessage& message, bool awaitingSeed, BattleEffects& fx,
-                       PeerReport& report) {
+void HandlePeerMessage(GameState& s, const PeerMessage& message, bool awaitingSeed, std::optional<int> seed,
+                       BattleEffects& fx, PeerReport& report) {
   if (awaitingSeed) {
     // Digits, or text that fits no message, are taken as the seed; a shot is a stale one of the
     // battle before; a turn pass or a leave means nothing here.
-    if (message.kind == Kind::Digits || message.kind == Kind::Bad) StartJoinedBattle(s, message, report);
+    if (message.kind == Kind::Digits || message.kind == Kind::Bad) StartJoinedBattle(s, message, seed, report);
     if (message.kind == Kind::Shot) report.Dropped(message.text);
     return;
   }

@@ -28,8 +28,14 @@ class PeerReceiver {
 
  private:
   bool AwaitingSeed() const { return role_ == Role::Joiner && s_.ClientInGame == 0; }
-  // Where, from `from` on, the pending text starts its last battle; `from` holds a seed that starts one.
-  std::size_t LastBattleStart(std::size_t from) const;
+  // A seed that starts a battle, where its message begins in the pending text.
+  struct BattleStart {
+    std::size_t at = 0;
+    int seed = 0;
+  };
+  // Where the pending text starts its last battle, given the first start; the seeds after the
+  // first are converted here, once.
+  BattleStart LastBattleStart(BattleStart first, std::size_t afterFirst) const;
 
   GameState& s_;
   BattleEffects& fx_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -269,7 +270,7 @@ TEST(PeerReceiver, ShotFieldsFarOffTheBoardLandNowhere) {
     host.InBattle(true);
     const Tmap before = *host.s.OwnMap;
     PlatformPeerReport report(host.reports);
-    HandlePeerMessage(host.s, {PeerMessage::Kind::Shot, false, shot}, false, host.fx, report);
+    HandlePeerMessage(host.s, {PeerMessage::Kind::Shot, false, shot}, false, std::nullopt, host.fx, report);
     EXPECT_EQ(*host.s.OwnMap, before) << shot;
     EXPECT_EQ(host.s.ShotResult, kShotMiss) << shot;
     EXPECT_EQ(host.s.BattleState, kBattleUnderWay) << shot;
@@ -287,6 +288,38 @@ TEST(PeerReceiver, OfSeveralBattlesInOneReadOnlyTheLastIsPlayed) {
   EXPECT_EQ(flooded.Now(), fair.Now());
   EXPECT_EQ(flooded.fx.waves, fair.fx.waves) << "no sounds of battles never shown";
   EXPECT_EQ(flooded.s.Random.GeneratorSeed, fair.s.Random.GeneratorSeed);
+}
+
+// The platform's conversion, counting the texts it is asked to convert.
+class CountingReport final : public PeerReport {
+ public:
+  std::map<std::string, int> conversions;
+  bool TryStrToInt(std::string_view field, int& value) override {
+    ++conversions[std::string(field)];
+    return ::TryStrToInt(field, value);
+  }
+  void NotAnInteger(std::string_view) override {}
+  void Dropped(std::string_view) override {}
+};
+
+TEST(PeerReceiver, EachSeedIsConvertedOnce) {
+  // One battle, and three in one read, of which only the last is played.
+  for (const std::vector<std::string>& seeds : {std::vector<std::string>{"523"}, {"7", "8", "9"}}) {
+    std::string stream;
+    for (const std::string& seed : seeds) {
+      if (!stream.empty()) stream += kLeaveText;
+      stream += seed;
+      stream += ShotAt(1, 1);
+    }
+    GameState s;
+    s.NetGame = 1;
+    s.InMenu = true;
+    RecordingEffects fx;
+    CountingReport report;
+    PeerReceiver(s, fx, report, Role::Joiner).Receive(stream);
+    EXPECT_EQ(s.SeedB, std::stoi(seeds.back())) << stream;
+    for (const std::string& seed : seeds) EXPECT_EQ(report.conversions[seed], 1) << seed << " in " << stream;
+  }
 }
 
 // The first cell of board, in column order, that holds a ship or, with ship false, open water.
