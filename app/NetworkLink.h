@@ -11,7 +11,7 @@
 #include "battle/GameState.h"
 #include "opponents/PeerLink.h"
 #include "opponents/PeerReceiver.h"
-#include "platform/Application.h"
+#include "platform/loop/Application.h"
 #include "platform/net/TClientSocket.h"
 #include "platform/net/TServerSocket.h"
 

@@ -2,8 +2,8 @@
 // The receiving side's report, made of the platform's conversion and its report for a peer's text.
 
 #include "opponents/PeerReport.h"
-#include "platform/PeerTextReports.h"
-#include "platform/StrToInt.h"
+#include "platform/peertext/PeerTextReports.h"
+#include "platform/peertext/StrToInt.h"
 
 class PlatformPeerReport final : public PeerReport {
  public:

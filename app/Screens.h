@@ -4,8 +4,8 @@
 #include <array>
 
 #include "battle/GameState.h"
-#include "platform/Surface.h"
-#include "platform/TDXImageList.h"
+#include "platform/pictures/Surface.h"
+#include "platform/pictures/TDXImageList.h"
 
 // What the screens read besides the game state.
 struct ScreenInputs {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <utility>
 
-#include "platform/Application.h"
+#include "platform/loop/Application.h"
 
 // Runs the game with a window of type Window (made from the application and a Window::Preload
 // made first, with Show) until it ends. Returns the process's exit code: 1 when start-up failed,

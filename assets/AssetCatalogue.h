@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/TDXImageList.h"
+#include "platform/pictures/TDXImageList.h"
 #include "platform/sound/TDXWaveList.h"
 
 struct PictureAsset {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "battle/BoardGeometry.h"
-#include "platform/Dialog.h"
-#include "platform/Surface.h"
-#include "platform/TDXImageList.h"
+#include "platform/loop/Dialog.h"
+#include "platform/pictures/Surface.h"
+#include "platform/pictures/TDXImageList.h"
 #include "tests/platform/TestMedia.h"
 
 namespace {

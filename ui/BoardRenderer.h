@@ -4,8 +4,8 @@
 #include "assets/AssetNames.h"
 #include "battle/GameState.h"
 #include "battle/Tmap.h"
-#include "platform/Surface.h"
-#include "platform/TDXImageList.h"
+#include "platform/pictures/Surface.h"
+#include "platform/pictures/TDXImageList.h"
 
 // Side selector value that shows intact ships; any other value hides them.
 constexpr double kShowShips = 1;

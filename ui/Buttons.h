@@ -2,7 +2,7 @@
 // The picture buttons' hit tests. The areas include the pointer picture's size and are not
 // aligned with the drawn pointer, which sits at (x + 25, y - 5).
 
-#include "platform/TDXImageList.h"
+#include "platform/pictures/TDXImageList.h"
 #include "support/Point.h"
 
 // Menu buttons ("KnN", "KnE", "KnCNG", "KnJNG").

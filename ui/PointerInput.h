@@ -9,10 +9,10 @@
 #include "battle/BattleEffects.h"
 #include "battle/GameState.h"
 #include "opponents/PeerLink.h"
-#include "platform/Application.h"
-#include "platform/TDXImageList.h"
+#include "platform/loop/Application.h"
 #include "platform/net/TClientSocket.h"
 #include "platform/net/TServerSocket.h"
+#include "platform/pictures/TDXImageList.h"
 #include "support/Point.h"
 
 inline const std::string kAddressCaption = "Server adress:";

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "platform/PictureGeometry.h"
 #include "platform/SdlHandles.h"
 #include "platform/display/FramePacer.h"
 #include "platform/display/Presenter.h"
+#include "platform/pictures/PictureGeometry.h"
 
 class DisplayWindow {
  public:

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/PictureGeometry.h"
+#include "platform/pictures/PictureGeometry.h"
 #include "support/ScopeExit.h"
 
 namespace {

@@ -4,8 +4,8 @@
 // looks the same there and spares the 100 ms that SDL waits, at showing and at closing, for a
 // manager to answer a full-screen request.
 
-#include "platform/PictureGeometry.h"
 #include "platform/SdlHandles.h"
+#include "platform/pictures/PictureGeometry.h"
 
 // Opens and shows it, with `flags` added (SDL_WINDOW_OPENGL for the GPU); nullptr on failure,
 // with SDL's reason in SDL_GetError.

@@ -1,6 +1,6 @@
 #include "platform/display/GpuPresenter.h"
 
-#include "platform/PictureGeometry.h"
+#include "platform/pictures/PictureGeometry.h"
 
 namespace {
 

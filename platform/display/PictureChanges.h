@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/PictureGeometry.h"
-#include "platform/display/PictureDamage.h"
+#include "platform/pictures/PictureDamage.h"
+#include "platform/pictures/PictureGeometry.h"
 
 class PictureChanges {
  public:

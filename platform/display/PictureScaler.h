@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/PictureGeometry.h"
 #include "platform/display/PixelLayout.h"
 #include "platform/display/WideRowWriter.h"
+#include "platform/pictures/PictureGeometry.h"
 
 // The window value of a 565 colour: each channel scaled to its mask's width and rounded, alpha
 // opaque. Where a channel has at least as many bits as in 565, dropping the extra low bits gives

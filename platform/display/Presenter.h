@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/SdlHandles.h"
-#include "platform/display/PictureDamage.h"
+#include "platform/pictures/PictureDamage.h"
 
 class Presenter {
  public:

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "platform/PlatformError.h"
-#include "platform/SurfacePixels.h"
 #include "platform/display/DisplayWindow.h"
+#include "platform/pictures/SurfacePixels.h"
 #include "support/ScopeExit.h"
 
 TDXDraw::TDXDraw(TApplication& app) : app_(app) { app_.Attach(*this); }

@@ -6,10 +6,10 @@
 #include <functional>
 #include <memory>
 
-#include "platform/Application.h"
-#include "platform/PictureGeometry.h"
-#include "platform/Surface.h"
-#include "platform/display/PictureDamage.h"
+#include "platform/loop/Application.h"
+#include "platform/pictures/PictureDamage.h"
+#include "platform/pictures/PictureGeometry.h"
+#include "platform/pictures/Surface.h"
 
 class DisplayWindow;
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "platform/PictureGeometry.h"
+#include "platform/pictures/PictureGeometry.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/EventLoop.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/net/TCustomWinSocket.h"
 
 class TClientSocket final : public LoopClient {

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/EventLoop.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/net/TCustomWinSocket.h"
 
 class SocketFd;

@@ -9,7 +9,7 @@
 
 #include "app/Startup.h"
 #include "assets/CatalogueLoad.h"
-#include "platform/TPictureCollectionItem.h"
+#include "platform/pictures/TPictureCollectionItem.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/PictureGeometry.h"
 #include "platform/display/PictureScaler.h"
+#include "platform/pictures/PictureGeometry.h"
 
 namespace test_pictures {
 

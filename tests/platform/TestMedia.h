@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/TPictureCollectionItem.h"
+#include "platform/pictures/TPictureCollectionItem.h"
 
 namespace test_media {
 

@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "platform/LoopClient.h"
+#include "platform/loop/LoopClient.h"
 
 namespace stepped_time {
 

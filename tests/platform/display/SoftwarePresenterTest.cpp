@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Application.h"
-#include "platform/TDXImageList.h"
 #include "platform/display/TDXDraw.h"
 #include "platform/display/WindowPicture.h"
+#include "platform/loop/Application.h"
+#include "platform/pictures/TDXImageList.h"
 #include "tests/e2e/TempDirectory.h"
 #include "tests/platform/PictureBuffers.h"
 #include "tests/platform/TestMedia.h"

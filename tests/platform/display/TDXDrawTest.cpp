@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Application.h"
 #include "platform/display/TDXDraw.h"
+#include "platform/loop/Application.h"
 
 namespace {
 

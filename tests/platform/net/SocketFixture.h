@@ -16,8 +16,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/Application.h"
 #include "platform/PlatformError.h"
+#include "platform/loop/Application.h"
 #include "platform/net/SocketFd.h"
 #include "platform/net/TClientSocket.h"
 #include "platform/net/TServerSocket.h"
