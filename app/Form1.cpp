@@ -62,11 +62,11 @@ void TForm1::DXDraw1MouseMove() { pointer_.Moved(); }
 
 void TForm1::DXDraw1Initializing() {
   State.Random.SeedFromClock();
-  State.ClientInGame = 0;
+  State.ClientInGame = false;
   State.MapsBuilt = 0;
   Application.SetCursorPos(kStartPointerX, kStartPointerY);
   State.InMenu = true;
-  State.BattleState = kBattleStarted;
+  State.BattleState = BattleStage::Started;
   PutButtonsAtRest(State);
 }
 

@@ -23,14 +23,14 @@ void NetworkLink::ServerSocket1ClientDisconnect() {
 
 void NetworkLink::ClientSocket1Connect() {
   s_.Connected = true;
-  s_.NetGame = 1;
+  s_.NetGame = true;
   fromHost_.Clear();
 }
 
 void NetworkLink::ClientSocket1Disconnect() {
   // Back to where the joiner was before it joined: the next new game is against the computer.
   s_.Connected = false;
-  s_.NetGame = 0;
+  s_.NetGame = false;
   fromHost_.Clear();
   ReturnToMenu(s_);
 }
@@ -42,7 +42,7 @@ void NetworkLink::ServerSocket1ClientRead(TCustomWinSocket& connection) {
 void NetworkLink::ClientSocket1Read() { fromHost_.Receive(client_.Socket().ReceiveText()); }
 
 void NetworkLink::SendToPeer(const std::string& text) {
-  if (s_.ClientInGame == 1) {
+  if (s_.ClientInGame) {
     if (client_.Active()) client_.Socket().SendText(text);
     return;
   }

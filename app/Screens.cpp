@@ -67,7 +67,7 @@ void DrawBattleScreen(GameState& s, const TDXImageList& images, TDirectDrawSurfa
   const auto counters = ShipsAfloat(*s.EnemyMap);
   WriteTextBlock(s, surface, in, &counters);
   Draw(images, surface, picture::KnMenu, s.KnMenuPos);
-  if (s.BattleState == kBattleLost) Draw(images, surface, picture::TableLose, kTable);
-  if (s.BattleState == kBattleWon) Draw(images, surface, picture::TableWin, kTable);
+  if (s.BattleState == BattleStage::Lost) Draw(images, surface, picture::TableLose, kTable);
+  if (s.BattleState == BattleStage::Won) Draw(images, surface, picture::TableWin, kTable);
   if (s.BattleOver()) Draw(images, surface, picture::KnOK, s.KnOKPos);
 }

@@ -50,5 +50,5 @@ void StartBattle(GameState& s) {
   s.OwnMap = CreateBoard(s);
   s.EnemyMap = CreateBoard(s);
   s.InMenu = false;
-  s.BattleState = kBattleStarted;
+  s.BattleState = BattleStage::Started;
 }

@@ -15,13 +15,13 @@ Tship* ShipAt(Tmap& board, Cell cell) {
 }
 
 void Resolve(GameState& s, Tmap& board, int x, int y, int x0, int y0, BattleEffects& fx) {
-  if (s.NetGame == 1 && s.RemoteShot == 0) fx.SendToPeer(std::to_string(x) + "/" + std::to_string(y));
-  s.ShotResult = kShotMiss;
+  if (s.NetGame && !s.RemoteShot) fx.SendToPeer(std::to_string(x) + "/" + std::to_string(y));
+  s.ShotResult = ShotOutcome::Miss;
 
   if (const auto cell = CellAt(x, y, x0, y0)) {
     int& code = board.Cells[cell->column][cell->row];
     if (AlreadyShot(code)) {
-      s.ShotResult = kShotRepeated;
+      s.ShotResult = ShotOutcome::Repeated;
       return;
     }
     fx.PlayWave(sound::Bulk);
@@ -29,40 +29,34 @@ void Resolve(GameState& s, Tmap& board, int x, int y, int x0, int y0, BattleEffe
     if (Tship* ship = ShipAt(board, *cell)) {
       code = kCellHit;
       ship->Hits += 1;
-      s.ShotResult = ship->Orientation == kHorizontal ? kShotHitHorizontal : kShotHitVertical;
+      s.ShotResult = ship->Orientation == kHorizontal ? ShotOutcome::HitHorizontal : ShotOutcome::HitVertical;
       fx.PlayWave(sound::Boom);
       if (ship->Hits == ship->Size) {
         ForEachBoxCell(*ship, [&](int c, int r, bool own) {
           if (!own) board.Cells[c][r] = kCellShot;
         });
-        s.ShotResult = kShotSunk;
+        s.ShotResult = ShotOutcome::Sunk;
       }
     }
   }
 
-  s.BattleState = kCheckingOwnFleet;
-  CheckFleetSunk(s, *s.OwnMap, fx);
-  if (!s.BattleOver()) {
-    s.BattleState = kBattleUnderWay;
-    CheckFleetSunk(s, *s.EnemyMap, fx);
-  }
+  // Both fleets after every shot but a repeat, the own one first.
+  s.BattleState = BattleStage::UnderWay;
+  CheckFleetSunk(s, *s.OwnMap, Fleet::Own, fx);
+  if (s.BattleState == BattleStage::UnderWay) CheckFleetSunk(s, *s.EnemyMap, Fleet::Enemy, fx);
 }
 
 }  // namespace
 
 void FireAt(GameState& s, Tmap& board, int x, int y, int x0, int y0, BattleEffects& fx) {
   // A failed sound lookup abandons the shot, but a peer's shot must never stay marked as one.
-  const ScopeExit clear([&s] { s.RemoteShot = 0; });
+  const ScopeExit clear([&s] { s.RemoteShot = false; });
   Resolve(s, board, x, y, x0, y0, fx);
 }
 
-void CheckFleetSunk(GameState& s, const Tmap& board, BattleEffects& fx) {
+void CheckFleetSunk(GameState& s, const Tmap& board, Fleet fleet, BattleEffects& fx) {
   if (AnyCell(board, [](int code) { return code >= 1; })) return;
   s.WaitTurn = false;
   fx.StopGunner();
-  if (s.BattleState == kCheckingOwnFleet) {
-    s.BattleState = kBattleLost;
-  } else if (s.BattleState == kBattleUnderWay) {
-    s.BattleState = kBattleWon;
-  }
+  s.BattleState = fleet == Fleet::Own ? BattleStage::Lost : BattleStage::Won;
 }

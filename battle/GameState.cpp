@@ -12,5 +12,5 @@ void PutButtonsAtRest(GameState& s) {
 void ReturnToMenu(GameState& s) {
   s.WaitTurn = false;
   s.InMenu = true;
-  s.ClientInGame = 0;
+  s.ClientInGame = false;
 }

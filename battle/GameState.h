@@ -10,21 +10,22 @@
 #include "battle/Tmap.h"
 #include "support/Point.h"
 
-// BattleState values.
-constexpr int kBattleStarted = 0;
-constexpr int kCheckingOwnFleet = 1;
-constexpr int kBattleUnderWay = 2;
-constexpr int kBattleLost = 3;
-constexpr int kBattleWon = 4;
+// How a battle stands (BattleState).
+enum class BattleStage : int {
+  Started = 0,   // no shot resolved yet; also the start value
+  UnderWay = 2,  // the last shot left both fleets afloat
+  Lost = 3,      // OwnMap has no intact ship cell left
+  Won = 4,       // EnemyMap has no intact ship cell left
+};
 
-// ShotResult values.
-constexpr int kShotMiss = 0;
-constexpr int kShotHitHorizontal = 1;
-constexpr int kShotHitVertical = 2;
-constexpr int kShotSunk = 3;
-constexpr int kGunnerBackHorizontal = 4;
-constexpr int kGunnerBackVertical = 5;
-constexpr int kShotRepeated = 10;
+// The outcome of the last shot of either side (ShotResult).
+enum class ShotOutcome : int {
+  Miss = 0,  // water, or no cell at all; also the start value
+  HitHorizontal = 1,
+  HitVertical = 2,
+  Sunk = 3,
+  Repeated = 10,  // the cell had been shot at before; nothing changed
+};
 
 // Rest positions of the six buttons.
 constexpr Point kKnMenuRest{155, 160};
@@ -43,15 +44,18 @@ struct GameState {
   bool InMenu = false;
   bool AskingAddress = false;
   bool Connected = false;
-  int NetGame = 0;
-  int ClientInGame = 0;
+  // This copy has begun to host or has joined: battles are network battles.
+  bool NetGame = false;
+  // On the joining side, from the seed until the return to the menu: a battle is under way.
+  bool ClientInGame = false;
   bool WaitTurn = false;
-  int RemoteShot = 0;
+  // A shot from the peer is being applied, so FireAt does not send it back.
+  bool RemoteShot = false;
   std::string ServerAddress;
 
   // Battle.
-  int BattleState = kBattleStarted;
-  int ShotResult = kShotMiss;
+  BattleStage BattleState = BattleStage::Started;
+  ShotOutcome ShotResult = ShotOutcome::Miss;
   int SeedA = 0;
   int SeedB = 0;
   int MapsBuilt = 0;
@@ -59,7 +63,8 @@ struct GameState {
   // Computer gunner.
   int AiX = 0;
   int AiY = 0;
-  int AiSearching = 0;
+  // From the start of a tick until it has fired its random shot.
+  bool AiSearching = false;
   int AiAxis = 0;
 
   // Animation: advanced by every board drawn.
@@ -76,7 +81,7 @@ struct GameState {
 
   RandomSource Random;
 
-  bool BattleOver() const { return BattleState == kBattleLost || BattleState == kBattleWon; }
+  bool BattleOver() const { return BattleState == BattleStage::Lost || BattleState == BattleStage::Won; }
 };
 
 // Puts all six buttons at their rest positions.

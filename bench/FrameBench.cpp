@@ -33,7 +33,7 @@ void FillBoards(GameState& s) {
       enemy = enemy >= 1 ? kCellHit : kCellShot;
     }
   }
-  s.BattleState = kBattleWon;
+  s.BattleState = BattleStage::Won;
 }
 
 enum class Drawn { FromTheLast, Whole };

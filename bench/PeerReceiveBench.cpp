@@ -61,7 +61,7 @@ void BM_Receive(benchmark::State& state, Setup setup, const std::string& read) {
     QuietEffects fx;
     PeerTextReports reports(log);
     PlatformPeerReport report(reports);
-    s.NetGame = 1;
+    s.NetGame = true;
     s.InMenu = true;
     if (setup != Setup::Joiner) {
       s.SeedA = 523;

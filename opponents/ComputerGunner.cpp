@@ -30,24 +30,24 @@ bool AnyCellLeftToShoot(const Tmap& map) {
 
 void RandomShot(GameState& s, BattleEffects& fx) {
   for (;;) {
-    s.AiSearching = 1;
+    s.AiSearching = true;
     s.AiX = s.Random.RandomBelow(kAimPositions) * kAimSpacing + kOwnBoardOrigin.x;
     s.AiY = s.Random.RandomBelow(kAimPositions) * kAimSpacing + kOwnBoardOrigin.y;
     const Cell cell = *CellAt(s.AiX, s.AiY, kOwnBoardOrigin.x, kOwnBoardOrigin.y);
     if (!AlreadyShot(s.OwnMap->Cells[cell.column][cell.row])) break;
   }
   Fire(s, fx);
-  if (s.ShotResult == kShotMiss) fx.StopGunner();
-  s.AiSearching = 0;
+  if (s.ShotResult == ShotOutcome::Miss) fx.StopGunner();
+  s.AiSearching = false;
 }
 
 void ForwardStep(GameState& s, BattleEffects& fx, int& coordinate, int threshold, int axis) {
   coordinate += coordinate + kCellPixels > threshold ? -kCellPixels : kCellPixels;
   Fire(s, fx);
-  if (s.ShotResult == kShotMiss) {
+  if (s.ShotResult == ShotOutcome::Miss) {
     s.AiAxis = axis;
     fx.StopGunner();
-  } else if (s.ShotResult == kShotRepeated) {
+  } else if (s.ShotResult == ShotOutcome::Repeated) {
     s.AiAxis = axis;
   }
 }
@@ -56,9 +56,9 @@ void WalkBack(GameState& s, BattleEffects& fx, int& coordinate, int edge, int ax
   for (int step = 0; step < kMostWalkBackSteps; ++step) {
     coordinate += coordinate - kCellPixels < edge ? kCellPixels : -kCellPixels;
     Fire(s, fx);
-    if (s.ShotResult == kShotMiss || s.ShotResult == kShotSunk) s.AiAxis = 0;
-    if (s.ShotResult == kShotHitHorizontal || s.ShotResult == kShotHitVertical) s.AiAxis = axis;
-    if (s.ShotResult != kShotRepeated) return;
+    if (s.ShotResult == ShotOutcome::Miss || s.ShotResult == ShotOutcome::Sunk) s.AiAxis = 0;
+    if (s.ShotResult == ShotOutcome::HitHorizontal || s.ShotResult == ShotOutcome::HitVertical) s.AiAxis = axis;
+    if (s.ShotResult != ShotOutcome::Repeated) return;
   }
   // Only shot cells lie on this line: give the axis up and aim at random next time.
   s.AiAxis = 0;
@@ -71,20 +71,27 @@ void GunnerTick(GameState& s, BattleEffects& fx) {
     fx.StopGunner();
     return;
   }
-  if (s.AiAxis == kAxisHorizontal) s.ShotResult = kGunnerBackHorizontal;
-  if (s.AiAxis == kAxisVertical) s.ShotResult = kGunnerBackVertical;
-  s.AiSearching = 1;
+  s.AiSearching = true;
+  // A remembered axis walks back along it; the last shot's outcome does not count then.
+  if (s.AiAxis == kAxisHorizontal) {
+    WalkBack(s, fx, s.AiX, kOwnBoardOrigin.x, kAxisHorizontal);
+    return;
+  }
+  if (s.AiAxis == kAxisVertical) {
+    WalkBack(s, fx, s.AiY, kOwnBoardOrigin.y, kAxisVertical);
+    return;
+  }
 
-  if (s.ShotResult == kShotMiss || s.ShotResult == kShotSunk || s.ShotResult == kShotRepeated) RandomShot(s, fx);
-  if (s.AiSearching == 0) return;
+  if (s.ShotResult == ShotOutcome::Miss || s.ShotResult == ShotOutcome::Sunk || s.ShotResult == ShotOutcome::Repeated) {
+    RandomShot(s, fx);
+  }
+  if (!s.AiSearching) return;
 
-  if (s.ShotResult == kShotHitHorizontal) ForwardStep(s, fx, s.AiX, kTurnRight, kAxisHorizontal);
-  if (s.ShotResult == kShotHitVertical) ForwardStep(s, fx, s.AiY, kTurnBottom, kAxisVertical);
-  if (s.ShotResult == kGunnerBackHorizontal) WalkBack(s, fx, s.AiX, kOwnBoardOrigin.x, kAxisHorizontal);
-  if (s.ShotResult == kGunnerBackVertical) WalkBack(s, fx, s.AiY, kOwnBoardOrigin.y, kAxisVertical);
+  if (s.ShotResult == ShotOutcome::HitHorizontal) ForwardStep(s, fx, s.AiX, kTurnRight, kAxisHorizontal);
+  if (s.ShotResult == ShotOutcome::HitVertical) ForwardStep(s, fx, s.AiY, kTurnBottom, kAxisVertical);
 }
 
 void ResetGunner(GameState& s) {
   s.AiAxis = 0;
-  s.ShotResult = kShotMiss;
+  s.ShotResult = ShotOutcome::Miss;
 }

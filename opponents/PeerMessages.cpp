@@ -40,7 +40,7 @@ void StartJoinedBattle(GameState& s, const PeerMessage& message, std::optional<i
     ReportNotAnInteger(message, report);
     return;
   }
-  s.ClientInGame = 1;
+  s.ClientInGame = true;
   s.SeedB = *seed;
   s.SeedA = *seed + 1;
   s.WaitTurn = true;
@@ -70,7 +70,7 @@ void ApplyShot(GameState& s, const PeerMessage& message, BattleEffects& fx, Peer
     report.Dropped(message.text);
     return;
   }
-  s.RemoteShot = 1;
+  s.RemoteShot = true;
   const Point landing{ClampedOffBoard(x) - kPeerShotShift, ClampedOffBoard(y)};
   FireAt(s, *s.OwnMap, landing.x, landing.y, kOwnBoardOrigin.x, kOwnBoardOrigin.y, fx);
 }

@@ -27,7 +27,7 @@ class PeerReceiver {
   std::size_t PendingSize() const { return in_.Pending().size(); }
 
  private:
-  bool AwaitingSeed() const { return role_ == Role::Joiner && s_.ClientInGame == 0; }
+  bool AwaitingSeed() const { return role_ == Role::Joiner && !s_.ClientInGame; }
   // A seed that starts a battle, where its message begins in the pending text.
   struct BattleStart {
     std::size_t at = 0;

@@ -41,11 +41,11 @@ bool PointerInput::ReleaseInBattle(Point at) {
     ReleaseEffect(s.KnMenuPos);
     link_.AbortBattle();
   }
-  if (s.NetGame == 1 && s.WaitTurn) return true;
+  if (s.NetGame && s.WaitTurn) return true;
   if (!InShotArea(at.x, at.y)) return true;
   FireAt(s, *s.EnemyMap, at.x, at.y, kEnemyBoardOrigin.x, kEnemyBoardOrigin.y, fx_);
-  if (s.NetGame != 1 && s.ShotResult == kShotMiss) fx_.StartGunner();
-  if (s.NetGame == 1 && s.ShotResult == kShotMiss) {
+  if (!s.NetGame && s.ShotResult == ShotOutcome::Miss) fx_.StartGunner();
+  if (s.NetGame && s.ShotResult == ShotOutcome::Miss) {
     fx_.SendToPeer(kTurnMessage);
     s.WaitTurn = true;
   }
@@ -62,7 +62,7 @@ void PointerInput::Join() {
   // A failed connect must not leave the prompt marked open: the pointer would stay hidden.
   const ScopeExit closed([&s] { s.AskingAddress = false; });
   app_.InputQuery(kAddressCaption, kAddressPrompt, s.ServerAddress);
-  // NetGame becomes 1 once the connection is made (NetworkLink), so a join that fails leaves
+  // NetGame is set once the connection is made (NetworkLink), so a join that fails leaves
   // new games against the computer.
   if (!s.ServerAddress.empty()) {
     client_.Host = s.ServerAddress;
@@ -78,7 +78,7 @@ void PointerInput::NewGame() {
     fx_.SendToPeer(std::to_string(s.SeedA));
   }
   StartBattle(s);
-  if (s.NetGame == 1) return;
+  if (s.NetGame) return;
   ResetGunner(s);
   const bool computerFirst = s.Random.RandomBelow(2) == 0;
   if (computerFirst) {
@@ -96,7 +96,7 @@ void PointerInput::ReleaseInMenu(Point at) {
     ReleaseEffect(s.KnCNGPos);
     // Only once listening: a port that cannot be opened leaves new games against the computer.
     server_.SetActive(true);
-    s.NetGame = 1;
+    s.NetGame = true;
   }
   if (OverMenu(at, picture::KnJNG, s.KnJNGPos)) {
     if (EitherSocketActive()) return;
@@ -137,7 +137,7 @@ void PointerInput::Pressed() {
     if (OverMenu(at, picture::KnN, s.KnNPos)) {
       if (client_.Active()) return;
       Press(s.KnNPos);
-      if (s.NetGame != 1) {
+      if (!s.NetGame) {
         s.MapsBuilt = 0;
         PickSeeds(s);
       }

@@ -133,13 +133,13 @@ TEST_F(BattleFrame, LastCellOfTheRightBoardIsDrawnAt720By512) {
 }
 
 TEST_F(BattleFrame, ResultTablesCoverTheMenuButtonFromX200) {
-  for (auto [state, table] : {std::pair{kBattleLost, "TableLose"}, std::pair{kBattleWon, "TableWin"}}) {
+  for (auto [state, table] : {std::pair{BattleStage::Lost, "TableLose"}, std::pair{BattleStage::Won, "TableWin"}}) {
     s().BattleState = state;
     Frame();
     ExpectPictureAt(table, 200, 150, 400);  // "KnOK" lies over it from row 400
     ExpectPictureAt("KnOK", 350, 400);
     EXPECT_FALSE(PictureShownAt("KnMenu", 155, 160)) << table;
-    EXPECT_FALSE(PictureShownAt(state == kBattleLost ? "TableWin" : "TableLose", 200, 150));
+    EXPECT_FALSE(PictureShownAt(state == BattleStage::Lost ? "TableWin" : "TableLose", 200, 150));
   }
 }
 

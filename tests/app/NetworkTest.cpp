@@ -28,7 +28,7 @@ TEST_F(TwoCopies, HostingJoiningAndTheCrossedFleets) {
   EXPECT_EQ(joiner.State.SeedA, host.State.SeedA + 1);
   EXPECT_EQ(*joiner.State.OwnMap, *host.State.EnemyMap);
   EXPECT_EQ(*joiner.State.EnemyMap, *host.State.OwnMap);
-  EXPECT_EQ(joiner.State.ClientInGame, 1);
+  EXPECT_TRUE(joiner.State.ClientInGame);
   EXPECT_TRUE(joiner.State.WaitTurn);
   EXPECT_FALSE(host.State.WaitTurn) << "the host fires first";
   EXPECT_FALSE(host.VistrXY.Enabled || joiner.VistrXY.Enabled) << "no coin, no gunner";
@@ -62,9 +62,9 @@ TEST_F(TwoCopies, AShotLandsOnTheSameCellAndAMissPassesTheTurn) {
 TEST_F(TwoCopies, ShotThatSinksTheLastShipEndsTheBattleOnBoth) {
   StartNetworkBattle();
   FinishBattle();
-  EXPECT_EQ(host.State.BattleState, kBattleWon);
-  EXPECT_EQ(joiner.State.BattleState, kBattleLost);
-  EXPECT_EQ(joiner.State.RemoteShot, 0);
+  EXPECT_EQ(host.State.BattleState, BattleStage::Won);
+  EXPECT_EQ(joiner.State.BattleState, BattleStage::Lost);
+  EXPECT_FALSE(joiner.State.RemoteShot);
   EXPECT_FALSE(joiner.State.WaitTurn);
 
   // The first "KnOK" takes both copies back to the menu.
@@ -72,7 +72,7 @@ TEST_F(TwoCopies, ShotThatSinksTheLastShipEndsTheBattleOnBoth) {
   Pump();
   EXPECT_TRUE(joiner.State.InMenu);
   EXPECT_TRUE(host.State.InMenu);
-  EXPECT_EQ(joiner.State.ClientInGame, 0);
+  EXPECT_FALSE(joiner.State.ClientInGame);
 }
 
 TEST_F(TwoCopies, LeavingFromEitherSideTakesBothToTheMenuAndTheNextBattleStarts) {
@@ -85,7 +85,7 @@ TEST_F(TwoCopies, LeavingFromEitherSideTakesBothToTheMenuAndTheNextBattleStarts)
     }
     Click(*leaver, 170, 175);  // "KnMenu"
     ASSERT_TRUE(PumpUntil([&] { return host.State.InMenu && joiner.State.InMenu; }));
-    EXPECT_EQ(joiner.State.ClientInGame, 0);
+    EXPECT_FALSE(joiner.State.ClientInGame);
     EXPECT_FALSE(host.State.WaitTurn || joiner.State.WaitTurn);
     EXPECT_TRUE(host.State.Connected && joiner.State.Connected);
   }
@@ -166,7 +166,7 @@ TEST_P(PeerGone, TheOtherCopyIsBackInItsMenuAsBeforeThePeerCame) {
 
   EXPECT_TRUE(stays.State.InMenu);
   EXPECT_FALSE(stays.State.WaitTurn);
-  EXPECT_EQ(stays.State.ClientInGame, 0);
+  EXPECT_FALSE(stays.State.ClientInGame);
   // A reset is reported as the socket reports it; a close says nothing.
   const std::vector<std::string> expected = c.how == Departure::Reset
                                                 ? std::vector<std::string>{"Asynchronous socket error 104"}
@@ -180,7 +180,7 @@ TEST_P(PeerGone, TheOtherCopyIsBackInItsMenuAsBeforeThePeerCame) {
   }
   // The host still listens; New game waits for a client, and the next one to come plays.
   EXPECT_TRUE(host.ServerSocket1.Active());
-  EXPECT_EQ(host.State.NetGame, 1);
+  EXPECT_TRUE(host.State.NetGame);
   Click(host, 550, 270);
   EXPECT_TRUE(host.State.InMenu) << "New game with nobody connected";
   ASSERT_FALSE(joiner.ClientSocket1.Active());
@@ -396,7 +396,7 @@ TEST_F(ScriptedHost, AfterAWonBattleThePlayersFirstShotOfTheNextIsTaken) {
   Write(HostShot(false) + "*strelai");
   ASSERT_TRUE(PumpUntil([&] { return !s.WaitTurn; }));
   while (!s.BattleOver()) ASSERT_TRUE(PlayerFires(true));
-  ASSERT_EQ(s.BattleState, kBattleWon);
+  ASSERT_EQ(s.BattleState, BattleStage::Won);
   heard.clear();
   ClickOn(app, joiner, 380, 415);  // "KnOK"
   ASSERT_TRUE(PumpUntil([&] { return heard == "disconnect"; }));

@@ -124,7 +124,7 @@ TEST_F(Pointer, ReleasesAreIgnoredWhileTheComputerFiresButPressesStillShow) {
 TEST_F(Pointer, AMissHandsTheTurnToTheComputer) {
   StartBattleWithSeeds(0, 1);
   Release(425, 255);  // seed 1, cell (1, 1): open water
-  EXPECT_EQ(s().ShotResult, kShotMiss);
+  EXPECT_EQ(s().ShotResult, ShotOutcome::Miss);
   EXPECT_TRUE(form.VistrXY.Enabled);
 }
 
@@ -140,14 +140,14 @@ TEST_F(Pointer, MenuButtonLeavesTheBattleAndTheSameReleaseTouchesNoMenuButton) {
 
 TEST_F(Pointer, OkReturnsToTheMenuAfterTheBattle) {
   StartBattleWithSeeds(0, 1);
-  s().BattleState = kBattleWon;
+  s().BattleState = BattleStage::Won;
   Release(170, 175);
   EXPECT_FALSE(s().InMenu) << "\"KnMenu\" ignores releases once the battle is over";
   Move(380, 415);
   Press(380, 415);
   Release(380, 415);
   EXPECT_TRUE(s().InMenu);
-  EXPECT_EQ(s().BattleState, kBattleWon);
+  EXPECT_EQ(s().BattleState, BattleStage::Won);
 }
 
 // Each release that changes the screen asks the loop to drop a click that follows too soon; a
@@ -169,7 +169,7 @@ TEST_F(Pointer, AReleaseThatChangesTheScreenHoldsOffTheNextClick) {
   EXPECT_FALSE(holdsOff([this] { Press(170, 175); })) << "a press on \"KnMenu\"";
   EXPECT_TRUE(holdsOff([this] { Release(170, 175); })) << "\"KnMenu\" leaves the battle";
   StartBattleWithSeeds(0, 1);
-  s().BattleState = kBattleLost;
+  s().BattleState = BattleStage::Lost;
   EXPECT_TRUE(holdsOff([this] { Click(380, 415); })) << "\"KnOK\" leaves the result";
 }
 
@@ -192,7 +192,7 @@ TEST_F(Pointer, JoinWithAnEmptyAddressConnectsNothing) {
   Click(200, 180);
   EXPECT_EQ(asked, 1);
   EXPECT_FALSE(s().AskingAddress);
-  EXPECT_EQ(s().NetGame, 0);
+  EXPECT_FALSE(s().NetGame);
   EXPECT_FALSE(form.ClientSocket1.Active());
 }
 

@@ -54,7 +54,7 @@ TEST_F(Soak, TenThousandBattlesAgainstTheComputerKeepEveryInvariant) {
     }
     EXPECT_FALSE(form.VistrXY.Enabled);
     EXPECT_FALSE(s().WaitTurn);
-    computerWins += s().BattleState == kBattleLost;
+    computerWins += s().BattleState == BattleStage::Lost;
     if (battle % 50 == 0) Frame();
     Click(380, 415);
     ASSERT_TRUE(s().InMenu);

@@ -55,12 +55,12 @@ class TwoCopies : public ::testing::Test {
   void Connect() {
     Click(host, 200, 80);  // "KnCNG"
     ASSERT_TRUE(host.ServerSocket1.Active());
-    ASSERT_EQ(host.State.NetGame, 1);
+    ASSERT_TRUE(host.State.NetGame);
     joiner.ClientSocket1.Port = host.ServerSocket1.LocalPort();
     Click(joiner, 200, 180);  // "KnJNG", the prompt answers 127.0.0.1
     ASSERT_TRUE(joiner.ClientSocket1.Active());
     ASSERT_TRUE(PumpUntil([&] { return host.State.Connected && joiner.State.Connected; }));
-    ASSERT_EQ(joiner.State.NetGame, 1);
+    ASSERT_TRUE(joiner.State.NetGame);
   }
 
   void StartNetworkBattle() {
@@ -103,7 +103,7 @@ class TwoCopies : public ::testing::Test {
   // the computer fires back after the player's miss.
   void ExpectNewGameAgainstTheComputer(TForm1& form) {
     ASSERT_TRUE(form.State.InMenu);
-    EXPECT_EQ(form.State.NetGame, 0);
+    EXPECT_FALSE(form.State.NetGame);
     Click(form, 550, 270);  // "KnN"
     ASSERT_FALSE(form.State.InMenu) << "no battle started";
     EXPECT_EQ(form.VistrXY.Enabled, form.State.WaitTurn) << "the coin gave the first shot to one side";

@@ -104,7 +104,7 @@ TEST(BoardCreation, PairsTakeSeedAThenSeedBAndAThirdStartsANewPair) {
 TEST(BoardCreation, BattleStartReplacesThePairAndShowsTheBattle) {
   GameState s;
   s.InMenu = true;
-  s.BattleState = kBattleWon;
+  s.BattleState = BattleStage::Won;
   s.SeedA = 0;
   s.SeedB = 1;
   StartBattle(s);
@@ -113,7 +113,7 @@ TEST(BoardCreation, BattleStartReplacesThePairAndShowsTheBattle) {
   EXPECT_EQ(*s.OwnMap, BoardFromSeed(0, attempts));
   EXPECT_EQ(*s.EnemyMap, BoardFromSeed(1, attempts));
   EXPECT_FALSE(s.InMenu);
-  EXPECT_EQ(s.BattleState, kBattleStarted);
+  EXPECT_EQ(s.BattleState, BattleStage::Started);
   EXPECT_EQ(s.MapsBuilt, 0);
   // The coin toss after these two boards comes up 1.
   EXPECT_EQ(s.Random.RandomBelow(2), 1);

@@ -65,30 +65,30 @@ TEST_F(FiringTest, MissOnOpenWaterAndOnTheRingAlike) {
     ASSERT_TRUE(before == kCellOpen || before == kCellNearShip);
     fx.waves.clear();
     FireEnemy(column, row);
-    EXPECT_EQ(s.ShotResult, kShotMiss);
+    EXPECT_EQ(s.ShotResult, ShotOutcome::Miss);
     EXPECT_EQ(s.EnemyMap->Cells[column][row], kCellShot);
     EXPECT_EQ(fx.waves, std::vector<std::string>{"Bulk"});
-    EXPECT_EQ(s.BattleState, kBattleUnderWay);
+    EXPECT_EQ(s.BattleState, BattleStage::UnderWay);
   }
 }
 
 TEST_F(FiringTest, SecondShotAtACellChangesNothing) {
   FireEnemy(1, 1);
   const Tmap after = *s.EnemyMap;
-  const int state = s.BattleState;
+  const BattleStage state = s.BattleState;
   fx.waves.clear();
-  s.BattleState = kBattleStarted;
+  s.BattleState = BattleStage::Started;
   FireEnemy(1, 1);
-  EXPECT_EQ(s.ShotResult, kShotRepeated);
+  EXPECT_EQ(s.ShotResult, ShotOutcome::Repeated);
   EXPECT_EQ(*s.EnemyMap, after);
   EXPECT_TRUE(fx.waves.empty());
-  EXPECT_EQ(s.BattleState, kBattleStarted) << "the end-of-battle test must not run";
-  EXPECT_EQ(state, kBattleUnderWay);
+  EXPECT_EQ(s.BattleState, BattleStage::Started) << "the end-of-battle test must not run";
+  EXPECT_EQ(state, BattleStage::UnderWay);
 }
 
 TEST_F(FiringTest, OneCellShipSinksAtOnceWithItsRingInsideTheGrid) {
   FireEnemy(10, 10);
-  EXPECT_EQ(s.ShotResult, kShotSunk);
+  EXPECT_EQ(s.ShotResult, ShotOutcome::Sunk);
   EXPECT_EQ(fx.waves, (std::vector<std::string>{"Bulk", "Boom"}));
   EXPECT_EQ(s.EnemyMap->Cells[10][10], kCellHit);
   for (auto [c, r] : {std::pair{9, 9}, std::pair{9, 10}, std::pair{10, 9}})
@@ -96,16 +96,17 @@ TEST_F(FiringTest, OneCellShipSinksAtOnceWithItsRingInsideTheGrid) {
   EXPECT_EQ(s.EnemyMap->Ships[2].Hits, 1);
   // A shot into the ring of a sunk ship is a repeat.
   FireEnemy(9, 9);
-  EXPECT_EQ(s.ShotResult, kShotRepeated);
+  EXPECT_EQ(s.ShotResult, ShotOutcome::Repeated);
 }
 
 TEST_F(FiringTest, FourCellVerticalShipGivesTwoTwoTwoThenSunk) {
-  std::vector<int> results;
+  std::vector<ShotOutcome> results;
   for (int row = 1; row <= 4; ++row) {
     FireEnemy(1, row);
     results.push_back(s.ShotResult);
   }
-  EXPECT_EQ(results, (std::vector<int>{2, 2, 2, 3}));
+  using enum ShotOutcome;
+  EXPECT_EQ(results, (std::vector{HitVertical, HitVertical, HitVertical, Sunk}));
   // Ring at the left and top edge: margin cells are not part of the board; row 5 and column 2 are marked.
   for (int row = 1; row <= 5; ++row) EXPECT_EQ(s.EnemyMap->Cells[2][row], kCellShot) << row;
   EXPECT_EQ(s.EnemyMap->Cells[1][5], kCellShot);
@@ -114,24 +115,24 @@ TEST_F(FiringTest, FourCellVerticalShipGivesTwoTwoTwoThenSunk) {
 
 TEST_F(FiringTest, HorizontalHitGivesOne) {
   FireEnemy(6, 5);
-  EXPECT_EQ(s.ShotResult, kShotHitHorizontal);
+  EXPECT_EQ(s.ShotResult, ShotOutcome::HitHorizontal);
   EXPECT_EQ(s.EnemyMap->Cells[6][5], kCellHit);
 }
 
 TEST_F(FiringTest, LastEnemyCellWinsAndStopsEverything) {
   for (auto [c, r] : {std::pair{1, 1}, {1, 2}, {1, 3}, {1, 4}, {10, 10}, {5, 5}}) FireEnemy(c, r);
-  EXPECT_NE(s.BattleState, kBattleWon);
+  EXPECT_NE(s.BattleState, BattleStage::Won);
   s.WaitTurn = true;
   FireEnemy(6, 5);
-  EXPECT_EQ(s.ShotResult, kShotSunk);
-  EXPECT_EQ(s.BattleState, kBattleWon);
+  EXPECT_EQ(s.ShotResult, ShotOutcome::Sunk);
+  EXPECT_EQ(s.BattleState, BattleStage::Won);
   EXPECT_FALSE(s.WaitTurn);
   EXPECT_FALSE(fx.gunnerRunning);
 }
 
 TEST_F(FiringTest, LastOwnCellLoses) {
   FireAt(s, *s.OwnMap, 310, 540, 20, 250, fx);
-  EXPECT_EQ(s.BattleState, kBattleLost);
+  EXPECT_EQ(s.BattleState, BattleStage::Lost);
   EXPECT_FALSE(fx.gunnerRunning);
 }
 
@@ -139,34 +140,34 @@ TEST_F(FiringTest, OwnFleetIsExaminedFirstWhenBothAreGone) {
   FireAt(s, *s.OwnMap, 310, 540, 20, 250, fx);
   s.EnemyMap = BoardWith({});
   FireEnemy(3, 3);
-  EXPECT_EQ(s.BattleState, kBattleLost);
+  EXPECT_EQ(s.BattleState, BattleStage::Lost);
 }
 
 TEST_F(FiringTest, PointInNoCellIsAMissThatStillRunsTheEndTest) {
-  s.BattleState = kBattleStarted;
+  s.BattleState = BattleStage::Started;
   FireAt(s, *s.EnemyMap, 720, 400, 420, 250, fx);
-  EXPECT_EQ(s.ShotResult, kShotMiss);
+  EXPECT_EQ(s.ShotResult, ShotOutcome::Miss);
   EXPECT_TRUE(fx.waves.empty());
-  EXPECT_EQ(s.BattleState, kBattleUnderWay);
+  EXPECT_EQ(s.BattleState, BattleStage::UnderWay);
 }
 
 TEST_F(FiringTest, NetworkShotIsSentAsCalledBeforeItIsResolved) {
-  s.NetGame = 1;
+  s.NetGame = true;
   FireAt(s, *s.EnemyMap, 450, 300, 420, 250, fx);
   FireAt(s, *s.EnemyMap, 450, 300, 420, 250, fx);
   EXPECT_EQ(fx.sent, (std::vector<std::string>{"450/300", "450/300"}));
-  EXPECT_EQ(s.ShotResult, kShotRepeated);
+  EXPECT_EQ(s.ShotResult, ShotOutcome::Repeated);
 }
 
 TEST_F(FiringTest, PeerShotsAreNeverSentBackAndAlwaysClearTheMark) {
-  s.NetGame = 1;
+  s.NetGame = true;
   for (Point p : {Point{50, 300}, Point{50, 300}, Point{310, 540}}) {
-    s.RemoteShot = 1;
+    s.RemoteShot = true;
     FireAt(s, *s.OwnMap, p.x, p.y, 20, 250, fx);
-    EXPECT_EQ(s.RemoteShot, 0);
+    EXPECT_FALSE(s.RemoteShot);
   }
   EXPECT_TRUE(fx.sent.empty());
-  EXPECT_EQ(s.BattleState, kBattleLost);
+  EXPECT_EQ(s.BattleState, BattleStage::Lost);
 }
 
 TEST_F(FiringTest, NothingIsSentOutsideANetworkGame) {
@@ -182,9 +183,9 @@ TEST(FiringSound, AFailedSoundAbandonsTheShotButClearsThePeerMark) {
   s.SeedA = 3;
   s.SeedB = 4;
   StartBattle(s);
-  s.RemoteShot = 1;
+  s.RemoteShot = true;
   EXPECT_THROW(FireAt(s, *s.OwnMap, 100, 300, 20, 250, fx), std::runtime_error);
-  EXPECT_EQ(s.RemoteShot, 0);
+  EXPECT_FALSE(s.RemoteShot);
 }
 
 }  // namespace

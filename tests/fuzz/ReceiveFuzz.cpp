@@ -42,7 +42,7 @@ struct CountingLog : std::streambuf {
 // A shot of the peer's makes a sound only on a fresh cell; it must be the peer's turn then.
 struct CheckingEffects : BattleEffects {
   const GameState* s = nullptr;
-  void PlayWave(SoundName) override { Require(s->RemoteShot == 1 && s->WaitTurn && !s->InMenu && !s->BattleOver()); }
+  void PlayWave(SoundName) override { Require(s->RemoteShot && s->WaitTurn && !s->InMenu && !s->BattleOver()); }
   void StartGunner() override {}
   void StopGunner() override {}
   bool GunnerRunning() const override { return false; }
@@ -95,11 +95,11 @@ void RequireBoardFromSeed(const Tmap& board, int seed) {
 }
 
 void RequireWhole(const GameState& s, bool joiner) {
-  Require(s.RemoteShot == 0 && s.MapsBuilt == 0);
-  Require(s.BattleState == kBattleStarted || s.BattleState == kBattleUnderWay || s.BattleOver());
+  Require(!s.RemoteShot && s.MapsBuilt == 0);
+  Require(s.BattleState == BattleStage::Started || s.BattleState == BattleStage::UnderWay || s.BattleOver());
   Require(s.InMenu || (s.OwnMap && s.EnemyMap));
   Require(!s.WaitTurn || (!s.InMenu && !s.BattleOver()));
-  Require(s.ClientInGame == 0 || (joiner && s.ClientInGame == 1 && !s.InMenu && s.SeedA == s.SeedB + 1));
+  Require(!s.ClientInGame || (joiner && s.ClientInGame && !s.InMenu && s.SeedA == s.SeedB + 1));
   if (s.OwnMap) RequireLegalBoard(*s.OwnMap);
   if (s.EnemyMap) RequireLegalBoard(*s.EnemyMap);
 }
@@ -128,12 +128,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   PeerTextReports::Clock::time_point now{};
   reports.Tick(now);
 
-  s.NetGame = 1;
+  s.NetGame = true;
   s.Connected = true;
   s.InMenu = true;
   if (copy == 1) {
     receiver.Receive(std::to_string(seed));
-    Require(!s.InMenu && s.ClientInGame == 1 && s.SeedB == seed && s.WaitTurn);
+    Require(!s.InMenu && s.ClientInGame && s.SeedB == seed && s.WaitTurn);
   } else if (copy >= 2) {
     s.SeedA = seed;
     s.SeedB = seed + 1;
@@ -156,7 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The host's own turn cannot be handed to the peer by anything the peer sends.
     if (!joiner && !peerCouldFire) Require(s.OwnMap == own && !s.WaitTurn);
     // Ships never move in a battle, so one look per seed is enough.
-    if (joiner && s.ClientInGame == 1 && checkedSeed != s.SeedA) {
+    if (joiner && s.ClientInGame && checkedSeed != s.SeedA) {
       RequireBoardFromSeed(*s.OwnMap, s.SeedA);
       checkedSeed = s.SeedA;
     }
@@ -176,7 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (move == 1 && !s.InMenu) {
       s.WaitTurn = false;
       s.InMenu = true;
-      s.ClientInGame = 0;
+      s.ClientInGame = false;
     }
   }
   return 0;

@@ -57,7 +57,7 @@ TEST_F(GunnerTest, FirstRandomAimsFromStateZero) {
   Tick();
   EXPECT_EQ(s.AiX, 20);
   EXPECT_EQ(s.AiY, 250);
-  s.ShotResult = kShotMiss;
+  s.ShotResult = ShotOutcome::Miss;
   Tick();
   EXPECT_EQ(s.AiX, 281);
   EXPECT_EQ(s.AiY, 308);
@@ -66,15 +66,15 @@ TEST_F(GunnerTest, FirstRandomAimsFromStateZero) {
 
 TEST_F(GunnerTest, RandomMissStopsTheTimerAndARandomHitKeepsIt) {
   Tick();
-  EXPECT_EQ(s.ShotResult, kShotMiss);
+  EXPECT_EQ(s.ShotResult, ShotOutcome::Miss);
   EXPECT_FALSE(fx.gunnerRunning);
-  EXPECT_EQ(s.AiSearching, 0);
+  EXPECT_FALSE(s.AiSearching);
 
   fx.gunnerRunning = true;
   s.OwnMap = BoardWith({Tship(2, kHorizontal, 9, 2), kKeepsAfloat});  // the second aim, (281, 308), hits it
-  s.ShotResult = kShotMiss;
+  s.ShotResult = ShotOutcome::Miss;
   Tick();
-  EXPECT_EQ(s.ShotResult, kShotHitHorizontal);
+  EXPECT_EQ(s.ShotResult, ShotOutcome::HitHorizontal);
   EXPECT_TRUE(fx.gunnerRunning);
   EXPECT_EQ(fx.shots.size(), 1u) << "a random shot is never followed up in the same tick";
 }
@@ -134,11 +134,11 @@ TEST_F(GunnerTest, RandomAimFindsTheOneCellLeftAnywhere) {
       for (int c = 1; c <= 10; ++c) {
         for (int r = 1; r <= 10; ++r) Mark(c, r, c == column && r == row ? kCellOpen : kCellShot);
       }
-      s.ShotResult = kShotMiss;
+      s.ShotResult = ShotOutcome::Miss;
       Tick();
       ASSERT_EQ(fx.shots.size(), 1u);
       EXPECT_EQ(CellAt(fx.shots[0].x, fx.shots[0].y, 20, 250), (Cell{column, row}));
-      EXPECT_EQ(s.ShotResult, kShotMiss);
+      EXPECT_EQ(s.ShotResult, ShotOutcome::Miss);
       EXPECT_EQ(s.OwnMap->Cells[column][row], kCellShot);
     }
   }
@@ -146,30 +146,32 @@ TEST_F(GunnerTest, RandomAimFindsTheOneCellLeftAnywhere) {
 
 struct StepCase {
   const char* name;
-  int shotResult;
+  int axis;  // the axis the gunner remembers: it walks back along it
+  ShotOutcome last;
   Point from;
   Point to;
 };
 
 TEST_F(GunnerTest, StepsTurnAtTheEdges) {
   const StepCase cases[] = {
-      {"right in column 10 turns left", kShotHitHorizontal, {310, 400}, {280, 400}},
-      {"right from column 9 enters column 10", kShotHitHorizontal, {281, 400}, {311, 400}},
-      {"down in row 10 turns up", kShotHitVertical, {100, 540}, {100, 510}},
-      {"down from row 9 enters row 10", kShotHitVertical, {100, 511}, {100, 541}},
-      {"back from x 20 turns right", kGunnerBackHorizontal, {20, 400}, {50, 400}},
-      {"back from x 49 turns right", kGunnerBackHorizontal, {49, 400}, {79, 400}},
-      {"back from y 250 turns down", kGunnerBackVertical, {100, 250}, {100, 280}},
-      {"back from y 279 turns down", kGunnerBackVertical, {100, 279}, {100, 309}},
-      {"back leftward", kGunnerBackHorizontal, {200, 400}, {170, 400}},
+      {"right in column 10 turns left", 0, ShotOutcome::HitHorizontal, {310, 400}, {280, 400}},
+      {"right from column 9 enters column 10", 0, ShotOutcome::HitHorizontal, {281, 400}, {311, 400}},
+      {"down in row 10 turns up", 0, ShotOutcome::HitVertical, {100, 540}, {100, 510}},
+      {"down from row 9 enters row 10", 0, ShotOutcome::HitVertical, {100, 511}, {100, 541}},
+      {"back from x 20 turns right", 1, ShotOutcome::Miss, {20, 400}, {50, 400}},
+      {"back from x 49 turns right", 1, ShotOutcome::Miss, {49, 400}, {79, 400}},
+      {"back from y 250 turns down", 2, ShotOutcome::Miss, {100, 250}, {100, 280}},
+      {"back from y 279 turns down", 2, ShotOutcome::Miss, {100, 279}, {100, 309}},
+      {"back leftward", 1, ShotOutcome::Miss, {200, 400}, {170, 400}},
+      {"back whatever the last outcome", 1, ShotOutcome::HitVertical, {200, 400}, {170, 400}},
   };
   for (const auto& c : cases) {
     SetUp();
     s.OwnMap = BoardWith({Tship(1, kHorizontal, 10, 1), kKeepsAfloat});
     s.AiX = c.from.x;
     s.AiY = c.from.y;
-    s.AiAxis = c.shotResult == kGunnerBackHorizontal ? 1 : c.shotResult == kGunnerBackVertical ? 2 : 0;
-    s.ShotResult = c.shotResult;
+    s.AiAxis = c.axis;
+    s.ShotResult = c.last;
     Tick();
     ASSERT_FALSE(fx.shots.empty()) << c.name;
     EXPECT_EQ(fx.shots.front(), c.to) << c.name;
@@ -180,22 +182,22 @@ TEST_F(GunnerTest, FollowsAHorizontalShipForwardThenBack) {
   // Ship at columns 5..8 of row 5; the first hit at column 6.
   AimInto(6, 5);
   FireAt(s, *s.OwnMap, s.AiX, s.AiY, 20, 250, fx);
-  ASSERT_EQ(s.ShotResult, kShotHitHorizontal);
+  ASSERT_EQ(s.ShotResult, ShotOutcome::HitHorizontal);
 
   Tick();  // column 7: hit
-  EXPECT_EQ(s.ShotResult, kShotHitHorizontal);
+  EXPECT_EQ(s.ShotResult, ShotOutcome::HitHorizontal);
   Tick();  // column 8: hit
   Tick();  // column 9: miss, turn passes with the axis remembered
-  EXPECT_EQ(s.ShotResult, kShotMiss);
+  EXPECT_EQ(s.ShotResult, ShotOutcome::Miss);
   EXPECT_EQ(s.AiAxis, 1);
   EXPECT_FALSE(fx.gunnerRunning);
 
   fx.gunnerRunning = true;
-  s.ShotResult = kShotMiss;  // the player's miss hands the turn back
-  Tick();                    // walks back over 8, 7, 6 (shot) and fires at 5
+  s.ShotResult = ShotOutcome::Miss;  // the player's miss hands the turn back
+  Tick();                            // walks back over 8, 7, 6 (shot) and fires at 5
   ASSERT_EQ(fx.shots.size(), 1u) << "one tick changes the board at most once";
   EXPECT_EQ(CellAt(fx.shots[0].x, fx.shots[0].y, 20, 250), (Cell{5, 5}));
-  EXPECT_EQ(s.ShotResult, kShotSunk);
+  EXPECT_EQ(s.ShotResult, ShotOutcome::Sunk);
   EXPECT_EQ(s.AiAxis, 0);
   EXPECT_TRUE(fx.gunnerRunning);
 }
@@ -203,9 +205,9 @@ TEST_F(GunnerTest, FollowsAHorizontalShipForwardThenBack) {
 TEST_F(GunnerTest, ForwardStepOntoAShotCellStartsTheWalkBackWithoutPassingTheTurn) {
   AimInto(6, 5);
   Mark(7, 5, kCellHit);
-  s.ShotResult = kShotHitHorizontal;
+  s.ShotResult = ShotOutcome::HitHorizontal;
   Tick();
-  EXPECT_EQ(s.ShotResult, kShotRepeated);
+  EXPECT_EQ(s.ShotResult, ShotOutcome::Repeated);
   EXPECT_EQ(s.AiAxis, 1);
   EXPECT_TRUE(fx.gunnerRunning);
 }
@@ -216,7 +218,7 @@ TEST_F(GunnerTest, MissDuringAWalkBackKeepsTheTimerAndForgetsTheAxis) {
   s.AiY = 400;
   s.AiAxis = 1;
   Tick();
-  EXPECT_EQ(s.ShotResult, kShotMiss);
+  EXPECT_EQ(s.ShotResult, ShotOutcome::Miss);
   EXPECT_EQ(s.AiAxis, 0);
   EXPECT_TRUE(fx.gunnerRunning);
 }
@@ -231,7 +233,7 @@ TEST_F(GunnerTest, AWalkBackBetweenShotCellsAtTheEdgeEnds) {
   Tick();
   EXPECT_TRUE(fx.shots.empty());
   EXPECT_EQ(s.AiAxis, 0);
-  s.ShotResult = kShotRepeated;
+  s.ShotResult = ShotOutcome::Repeated;
   Tick();
   EXPECT_EQ(fx.shots.size(), 1u) << "the next tick aims at random";
 }
@@ -239,11 +241,11 @@ TEST_F(GunnerTest, AWalkBackBetweenShotCellsAtTheEdgeEnds) {
 TEST_F(GunnerTest, SinkingTheLastShipEndsTheTickAndTheBattle) {
   s.OwnMap = BoardWith({Tship(2, kHorizontal, 5, 5)});
   AimInto(5, 5);
-  s.BattleState = kBattleUnderWay;
+  s.BattleState = BattleStage::UnderWay;
   FireAt(s, *s.OwnMap, s.AiX, s.AiY, 20, 250, fx);
   Tick();
-  EXPECT_EQ(s.ShotResult, kShotSunk);
-  EXPECT_EQ(s.BattleState, kBattleLost);
+  EXPECT_EQ(s.ShotResult, ShotOutcome::Sunk);
+  EXPECT_EQ(s.BattleState, BattleStage::Lost);
   EXPECT_FALSE(fx.gunnerRunning);
   EXPECT_EQ(fx.shots.size(), 1u);
 }
@@ -292,7 +294,7 @@ TEST(GunnerStrength, MeanShotsToSinkAFleet) {
     layouts.insert(layout);
     fx.shots.clear();
     fx.waves.clear();
-    for (int ticks = 0; s.BattleState != kBattleLost; ++ticks) {
+    for (int ticks = 0; s.BattleState != BattleStage::Lost; ++ticks) {
       ASSERT_LT(ticks, 1000) << "seed " << seed;
       GunnerTick(s, fx);
     }

@@ -27,8 +27,10 @@ constexpr std::size_t kRead = 64 * 1024;
 // What the receiver can change, for comparing two runs.
 struct Outcome {
   std::optional<Tmap> own, enemy;
-  bool inMenu, waitTurn;
-  int clientInGame, seedA, seedB, battleState, remoteShot;
+  bool inMenu, waitTurn, clientInGame;
+  int seedA, seedB;
+  BattleStage battleState;
+  bool remoteShot;
   bool operator==(const Outcome&) const = default;
 };
 
@@ -41,7 +43,7 @@ class Receiving {
   PeerTextReports reports{log};
 
   explicit Receiving(PeerReceiver::Role role) : receiver_(s, fx, report_, role) {
-    s.NetGame = 1;
+    s.NetGame = true;
     s.Connected = true;
     s.InMenu = true;
   }
@@ -57,7 +59,7 @@ class Receiving {
   void Receive(std::string_view bytes) {
     receiver_.Receive(bytes);
     EXPECT_LE(receiver_.PendingSize(), MessageSplitter::kMostPending);
-    EXPECT_EQ(s.RemoteShot, 0);
+    EXPECT_FALSE(s.RemoteShot);
   }
   void ReceiveInReads(std::string_view bytes, std::size_t read) {
     for (std::size_t at = 0; at < bytes.size(); at += read) Receive(bytes.substr(at, read));
@@ -134,7 +136,7 @@ TEST(PeerReceiver, TheJoinerPlaysTheBattleItsSeedAndShotsGive) {
   Receiving joiner(Role::Joiner);
   joiner.Receive("523" + ShotAt(2, 2));
   ASSERT_FALSE(joiner.s.InMenu);
-  EXPECT_EQ(joiner.s.ClientInGame, 1);
+  EXPECT_TRUE(joiner.s.ClientInGame);
   EXPECT_EQ(joiner.s.SeedB, 523);
   EXPECT_EQ(joiner.s.SeedA, 524);
   EXPECT_TRUE(joiner.s.WaitTurn) << "the host fires first";
@@ -217,7 +219,7 @@ TEST(PeerReceiver, ShotsLandOnlyInThePeersTurnOfABattleUnderWay) {
   Receiving peersTurn(Role::Host);
   peersTurn.InBattle(true);
   peersTurn.Receive(hundredShots);
-  EXPECT_EQ(peersTurn.s.BattleState, kBattleLost);
+  EXPECT_EQ(peersTurn.s.BattleState, BattleStage::Lost);
   EXPECT_FALSE(peersTurn.s.WaitTurn);
   const std::size_t sounds = peersTurn.fx.waves.size();
   peersTurn.s.WaitTurn = true;
@@ -228,7 +230,7 @@ TEST(PeerReceiver, ShotsLandOnlyInThePeersTurnOfABattleUnderWay) {
   Receiving joiner(Role::Joiner);
   joiner.Receive("5disconnect" + ShotAt(1, 1));
   const Tmap left = *joiner.s.OwnMap;
-  EXPECT_EQ(joiner.s.ClientInGame, 0);
+  EXPECT_FALSE(joiner.s.ClientInGame);
   joiner.Receive(ShotAt(3, 3));
   EXPECT_EQ(*joiner.s.OwnMap, left);
   EXPECT_EQ(joiner.reports.Failures(), 0u);
@@ -251,7 +253,7 @@ TEST(PeerReceiver, ABadSeedLeavesTheJoinerWaitingForTheNext) {
     Receiving joiner(Role::Joiner);
     for (const auto& read : c.reads) joiner.Receive(read);
     EXPECT_EQ(joiner.reports.TakeBox(), c.reported) << c.reads[0];
-    EXPECT_EQ(joiner.s.ClientInGame, 0) << c.reads[0];
+    EXPECT_FALSE(joiner.s.ClientInGame) << c.reads[0];
     EXPECT_TRUE(joiner.s.InMenu) << c.reads[0];
     EXPECT_FALSE(joiner.s.WaitTurn) << c.reads[0];
     EXPECT_FALSE(joiner.s.OwnMap) << c.reads[0];
@@ -272,8 +274,8 @@ TEST(PeerReceiver, ShotFieldsFarOffTheBoardLandNowhere) {
     PlatformPeerReport report(host.reports);
     HandlePeerMessage(host.s, {PeerMessage::Kind::Shot, false, shot}, false, std::nullopt, host.fx, report);
     EXPECT_EQ(*host.s.OwnMap, before) << shot;
-    EXPECT_EQ(host.s.ShotResult, kShotMiss) << shot;
-    EXPECT_EQ(host.s.BattleState, kBattleUnderWay) << shot;
+    EXPECT_EQ(host.s.ShotResult, ShotOutcome::Miss) << shot;
+    EXPECT_EQ(host.s.BattleState, BattleStage::UnderWay) << shot;
     EXPECT_EQ(host.reports.Failures(), 0u) << shot;
   }
 }
@@ -312,7 +314,7 @@ TEST(PeerReceiver, EachSeedIsConvertedOnce) {
       stream += ShotAt(1, 1);
     }
     GameState s;
-    s.NetGame = 1;
+    s.NetGame = true;
     s.InMenu = true;
     RecordingEffects fx;
     CountingReport report;
@@ -336,7 +338,7 @@ void PlayerFires(Receiving& joiner, Cell cell) {
   ASSERT_FALSE(joiner.s.WaitTurn) << "the player has the turn";
   const Point p = CellCentre(kEnemyBoardOrigin, cell.column, cell.row);
   FireAt(joiner.s, *joiner.s.EnemyMap, p.x, p.y, kEnemyBoardOrigin.x, kEnemyBoardOrigin.y, joiner.fx);
-  if (joiner.s.ShotResult != kShotMiss) return;
+  if (joiner.s.ShotResult != ShotOutcome::Miss) return;
   joiner.fx.SendToPeer(kTurnMessage);
   joiner.s.WaitTurn = true;
 }
@@ -386,7 +388,7 @@ TEST(PeerReceiver, AfterABattleTheJoinerTakesItsTurnInTheNextOneCutIntoSingleByt
         case End::PlayerWinsAndConfirms:
         case End::HostLeavesFirst:
           while (!s.BattleOver()) PlayerFires(joiner, FirstCell(*s.EnemyMap, true));
-          ASSERT_EQ(s.BattleState, kBattleWon) << what;
+          ASSERT_EQ(s.BattleState, BattleStage::Won) << what;
           if (end == End::HostLeavesFirst) {
             joiner.ReceiveInReads("disconnect", read);
           } else {
@@ -401,7 +403,7 @@ TEST(PeerReceiver, AfterABattleTheJoinerTakesItsTurnInTheNextOneCutIntoSingleByt
             own.Cells[c.column][c.row] = kCellHit;
           }
           joiner.ReceiveInReads(sinking, read);
-          ASSERT_EQ(s.BattleState, kBattleLost) << what;
+          ASSERT_EQ(s.BattleState, BattleStage::Lost) << what;
           ReturnToMenu(s);
           break;
         }
@@ -417,7 +419,7 @@ TEST(PeerReceiver, AfterABattleTheJoinerTakesItsTurnInTheNextOneCutIntoSingleByt
           break;
       }
       ASSERT_TRUE(s.InMenu) << what;
-      ASSERT_EQ(s.ClientInGame, 0) << what;
+      ASSERT_FALSE(s.ClientInGame) << what;
 
       // The next seed in one write; the host's miss and turn pass a byte at a time.
       joiner.Receive("696");

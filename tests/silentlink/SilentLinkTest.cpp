@@ -110,11 +110,11 @@ TEST_P(LinkGoesSilent, BothCopiesNoticeAndAreBackInTheirMenus) {
   for (TForm1* copy : {&host, &joiner}) {
     EXPECT_TRUE(copy->State.InMenu);
     EXPECT_FALSE(copy->State.WaitTurn);
-    EXPECT_EQ(copy->State.ClientInGame, 0);
+    EXPECT_FALSE(copy->State.ClientInGame);
   }
   EXPECT_TRUE(host.ServerSocket1.Active()) << "the host waits for the next client";
   EXPECT_EQ(host.ServerSocket1.ActiveConnections(), 0);
-  EXPECT_EQ(host.State.NetGame, 1);
+  EXPECT_TRUE(host.State.NetGame);
   EXPECT_FALSE(joiner.ClientSocket1.Active()) << "Host and Join are offered again";
   ExpectNewGameAgainstTheComputer(joiner);
 }
