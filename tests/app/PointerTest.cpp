@@ -2,8 +2,11 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
+#include "battle/Firing.h"
 #include "tests/app/FormFixture.h"
+#include "tests/battle/RecordingEffects.h"
 #include "ui/Buttons.h"
 
 namespace {
@@ -57,6 +60,66 @@ TEST_F(Pointer, HitAreasAtAndJustOutsideEachEdgeAtRestAndPressed) {
       EXPECT_FALSE(over(midX, a.bottom + shift + 1)) << a.name << shift;
     }
   }
+}
+
+// The pointer picture, the boards and the cells that shots hit each have offsets of their own; the
+// picture's tip must still point at the cell a click hits, wherever the pointer is over either
+// board. Where the frame draws the pointer and the seas is read back from a real frame first.
+TEST_F(Pointer, TheCellUnderTheDrawnTipIsTheCellHitEverywhereOverBothBoards) {
+  constexpr Point kPointerPicture{25, -5};  // from the pointer
+  struct Board {
+    Point origin;  // of the cells that shots hit
+    Point sea;     // where its sea is drawn
+  };
+  const Board boards[] = {{{20, 250}, {50, 252}}, {{420, 250}, {450, 252}}};
+
+  StartBattleWithSeeds(0, 1);
+  app.SetCursorPos(790, 10);
+  Frame();
+  ExpectPictureAt("Sea", boards[1].sea.x, boards[1].sea.y);  // the right board hides its ships
+  app.SetCursorPos(500, 400);
+  Frame();
+  ExpectPictureAt("Cursor", 500 + kPointerPicture.x, 400 + kPointerPicture.y);
+
+  // The tip: the drawn pixel nearest the picture's top-left corner.
+  std::optional<Point> tip;
+  ForEachOpaquePixel("Cursor", 0, 0, 600, [&tip](int x, int y, std::uint16_t) {
+    if (!tip || x * x + y * y < tip->x * tip->x + tip->y * tip->y) tip = Point{x, y};
+  });
+  ASSERT_TRUE(tip);
+
+  RecordingEffects fx;
+  Tmap water;
+  int positions = 0, wrong = 0;
+  for (const Board& board : boards) {
+    for (int y = board.origin.y - 40; y < board.origin.y + kBoardPixels + 40; ++y) {
+      for (int x = board.origin.x - 40; x < board.origin.x + kBoardPixels + 40; ++x) {
+        const int seaX = x + kPointerPicture.x + tip->x - board.sea.x;
+        const int seaY = y + kPointerPicture.y + tip->y - board.sea.y;
+        std::optional<Cell> under;
+        if (seaX >= 0 && seaX < kBoardPixels && seaY >= 0 && seaY < kBoardPixels) {
+          under = Cell{seaX / kCellPixels + 1, seaY / kCellPixels + 1};
+        }
+        FireAt(s(), water, x, y, board.origin.x, board.origin.y, fx);
+        std::optional<Cell> hit;
+        for (int c = 1; c <= kBoardCells; ++c) {
+          for (int r = 1; r <= kBoardCells; ++r) {
+            if (water.Cells[c][r] == kCellOpen) continue;
+            hit = Cell{c, r};
+            water.Cells[c][r] = kCellOpen;
+          }
+        }
+        ++positions;
+        if (under != hit && wrong++ == 0) {
+          ADD_FAILURE() << "pointer at " << x << "," << y << ": the tip is over "
+                        << (under ? std::to_string(under->column) + "/" + std::to_string(under->row) : "no cell")
+                        << ", the shot hits "
+                        << (hit ? std::to_string(hit->column) + "/" + std::to_string(hit->row) : "no cell");
+        }
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0) << "of " << positions << " pointer positions (" << 100.0 * wrong / positions << " %)";
 }
 
 TEST_F(Pointer, PressPlaysTheClickAndMovesTheButtonUntilTheNextMove) {

@@ -116,19 +116,33 @@ TEST(ArtworkTest, MenuBackgroundIsCalmAndLightWhereTheFrameRateIsWritten) {
   EXPECT_LT(lightest - darkest, 40);
 }
 
-TEST(ArtworkTest, PointerHasItsTipAtTheTopLeft) {
+// The game draws the pointer 25 right of and 5 above the point that counts; the boards and buttons
+// are drawn 30 right of and 2 below the points that hit them. Only a tip at (5, 7) points where a
+// click lands.
+TEST(ArtworkTest, PointerHasItsTipAtFiveSevenAndTheArrowWhollyInside) {
   const Bitmap pointer = Picture("Cursor");
   ASSERT_EQ(pointer.width, 43);
+  ASSERT_EQ(pointer.height, 38);
   const Pixel key{0, 0, 0};
-  EXPECT_LE(TopRow(pointer, key), 2);
-  bool tip = false;
-  for (int y = 0; y < 4; ++y) {
-    for (int x = 0; x < 4; ++x) {
-      tip = tip || Visible(pointer, x, y, key);
+  int tipX = -1, tipY = -1, left = pointer.width, right = -1, bottom = -1;
+  for (int y = 0; y < pointer.height; ++y) {
+    for (int x = 0; x < pointer.width; ++x) {
+      if (!Visible(pointer, x, y, key)) continue;
+      if (tipX < 0 || x * x + y * y < tipX * tipX + tipY * tipY) {
+        tipX = x;
+        tipY = y;
+      }
+      left = std::min(left, x);
+      right = std::max(right, x);
+      bottom = std::max(bottom, y);
     }
   }
-  EXPECT_TRUE(tip);
-  EXPECT_FALSE(Visible(pointer, 42, 37, key));
+  EXPECT_EQ(tipX, 5);
+  EXPECT_EQ(tipY, 7);
+  EXPECT_EQ(TopRow(pointer, key), tipY) << "nothing of the arrow above its tip";
+  EXPECT_EQ(left, tipX) << "nothing of the arrow left of its tip";
+  EXPECT_LT(right, pointer.width - 1) << "the arrow is cut off at the right";
+  EXPECT_LT(bottom, pointer.height - 1) << "the arrow is cut off at the bottom";
 }
 
 TEST(ArtworkTest, ShipPartRisesUpToThreePixelsOnTheSwellAndBack) {
