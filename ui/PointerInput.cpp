@@ -61,7 +61,9 @@ void PointerInput::Join() {
   s.AskingAddress = true;
   // A failed connect must not leave the prompt marked open: the pointer would stay hidden.
   const ScopeExit closed([&s] { s.AskingAddress = false; });
-  app_.InputQuery(kAddressCaption, kAddressPrompt, s.ServerAddress);
+  // Only OK joins: Cancel, Escape or a closed window leave the address and the sockets alone, so
+  // a Cancel after an earlier join does not join that address again.
+  if (!app_.InputQuery(kAddressCaption, kAddressPrompt, s.ServerAddress)) return;
   // NetGame is set once the connection is made (NetworkLink), so a join that fails leaves
   // new games against the computer.
   if (!s.ServerAddress.empty()) {

@@ -52,7 +52,8 @@ class TApplication final : public EventLoop {
 
   // Modal text prompt drawn over the running frames: caption, prompt line, one edit line of at
   // most 255 characters starting with value, OK and Cancel (mouse, Enter, Escape). OK stores the
-  // edited text in value and returns true; Cancel leaves value unchanged and returns false.
+  // edited text in value and returns true; Cancel, Escape or the program ending while it is open
+  // leave value unchanged and return false.
   // When OnQuery is set (tests), it is called instead of the dialog.
   bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value);
   std::function<bool(const std::string& caption, const std::string& prompt, std::string& value)> OnQuery;

@@ -77,9 +77,7 @@ bool TApplication::InputQuery(const std::string& caption, const std::string& pro
   }
   Dialog box = Dialog::Query(*picture, caption, prompt, value);
   impl_->RunModal(box);
-  if (box.Result() != DialogResult::Ok) return false;
-  value = box.Value();
-  return true;
+  return box.Answer(value);
 }
 
 bool TApplication::FramesOverlaid() const { return impl_->boxesOpen > 0; }

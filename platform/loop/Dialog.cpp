@@ -153,6 +153,12 @@ Dialog::Button Dialog::ButtonAt(Point p) const {
   return Button::None;
 }
 
+bool Dialog::Answer(std::string& value) const {
+  if (result_ != DialogResult::Ok) return false;
+  value = value_;
+  return true;
+}
+
 void Dialog::PointerDown(Point p) {
   pressed_ = ButtonAt(p);
   if (hasEditLine_ && edit_.Contains(p)) selected_ = false;

@@ -33,6 +33,9 @@ class Dialog final : public LoopClient {
   void Text(std::string_view utf8);
 
   DialogResult Result() const { return result_; }
+  // A prompt's answer: true, with the edited text stored in value, only once it closed with OK;
+  // otherwise value stays as it was.
+  bool Answer(std::string& value) const;
   bool HasEditLine() const { return hasEditLine_; }
   const std::string& Value() const { return value_; }
 

@@ -3,8 +3,11 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "battle/Firing.h"
+#include "platform/loop/Dialog.h"
+#include "platform/net/TServerSocket.h"
 #include "tests/app/FormFixture.h"
 #include "tests/battle/RecordingEffects.h"
 #include "ui/Buttons.h"
@@ -258,5 +261,116 @@ TEST_F(Pointer, JoinWithAnEmptyAddressConnectsNothing) {
   EXPECT_FALSE(s().NetGame);
   EXPECT_FALSE(form.ClientSocket1.Active());
 }
+
+// What the player does in the address prompt.
+using PromptAnswer = void (*)(Dialog&);
+
+struct JoinCase {
+  const char* name;
+  enum class Before { Nothing, FailedJoin, EndedJoin } before;
+  PromptAnswer answer;
+  bool joins;
+  const char* address;  // ServerAddress afterwards
+};
+
+void PrintTo(const JoinCase& c, std::ostream* out) { *out << c.name; }
+
+void TypeThenEnter(Dialog& d, const char* text) {
+  d.Text(text);
+  d.Key(DialogKey::Enter);
+}
+void ClickOnCancel(Dialog& d) {
+  const PixelRect r = d.CancelButton();
+  d.PointerDown({r.x + r.w / 2, r.y + r.h / 2});
+  d.PointerUp({r.x + r.w / 2, r.y + r.h / 2});
+}
+
+// The join button's release, its prompt's box answered as the player does (in place of the modal
+// loop), after an earlier join or none. A host of the test's own listens on loopback.
+class JoinPrompt : public Pointer, public ::testing::WithParamInterface<JoinCase> {
+ protected:
+  TServerSocket listener{app};
+  int connections = 0;
+
+  void SetUp() override {
+    Pointer::SetUp();
+    listener.Port = 0;  // a free port picked by the system
+    listener.OnClientConnect = [this](TCustomWinSocket&) { ++connections; };
+    listener.SetActive(true);
+    form.ClientSocket1.Port = listener.LocalPort();
+  }
+
+  bool PumpUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      app.ProcessMessages();
+    }
+    return true;
+  }
+
+  // Releases "KnJNG" with the prompt answered by answer.
+  void Join(PromptAnswer answer) {
+    app.OnQuery = [this, answer](const std::string& caption, const std::string& line, std::string& value) {
+      Dialog prompt = Dialog::Query(surface(), caption, line, value);
+      answer(prompt);
+      return prompt.Answer(value);
+    };
+    Click(200, 180);
+  }
+};
+
+TEST_P(JoinPrompt, OnlyOkJoinsAndOnlyWithAnAddress) {
+  const JoinCase& c = GetParam();
+  if (c.before == JoinCase::Before::FailedJoin) {
+    Join([](Dialog& d) { TypeThenEnter(d, "no such host!"); });
+    ASSERT_TRUE(PumpUntil([this] { return !reports.empty() && !form.ClientSocket1.Active(); }));
+  }
+  if (c.before == JoinCase::Before::EndedJoin) {
+    Join([](Dialog& d) { TypeThenEnter(d, "127.0.0.1"); });
+    ASSERT_TRUE(PumpUntil([this] { return s().Connected && listener.ActiveConnections() == 1; }));
+    listener.Connections(0)->Close();
+    ASSERT_TRUE(PumpUntil([this] { return !form.ClientSocket1.Active(); }));
+  }
+  const bool netGame = s().NetGame;
+  const int connected = connections;
+  const std::string host = form.ClientSocket1.Host;
+
+  Join(c.answer);
+  EXPECT_FALSE(s().AskingAddress);
+  EXPECT_EQ(s().ServerAddress, c.address);
+  EXPECT_EQ(s().NetGame, netGame) << "NetGame changes only once connected";
+  ASSERT_EQ(form.ClientSocket1.Active(), c.joins);
+  if (c.joins) {
+    EXPECT_EQ(form.ClientSocket1.Host, c.address);
+    EXPECT_TRUE(PumpUntil([&] { return connections == connected + 1; })) << "the host saw no connection";
+  } else {
+    EXPECT_EQ(form.ClientSocket1.Host, host);
+    for (int i = 0; i < 20; ++i) app.ProcessMessages();
+    EXPECT_EQ(connections, connected) << "the host saw a connection";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, JoinPrompt,
+    ::testing::Values(
+        JoinCase{"OkWithAnAddress", JoinCase::Before::Nothing, [](Dialog& d) { TypeThenEnter(d, "127.0.0.1"); }, true,
+                 "127.0.0.1"},
+        JoinCase{"OkWithTheEarlierAddressErased", JoinCase::Before::FailedJoin,
+                 [](Dialog& d) {
+                   d.Key(DialogKey::Backspace);
+                   d.Key(DialogKey::Enter);
+                 },
+                 false, ""},
+        JoinCase{"CancelWithNothingTypedBefore", JoinCase::Before::Nothing, ClickOnCancel, false, ""},
+        JoinCase{"CancelAfterAFailedJoin", JoinCase::Before::FailedJoin, ClickOnCancel, false, "no such host!"},
+        JoinCase{"CancelAfterAJoinThatEnded", JoinCase::Before::EndedJoin, ClickOnCancel, false, "127.0.0.1"},
+        JoinCase{"EscapeAfterTypingAnotherAddress", JoinCase::Before::EndedJoin,
+                 [](Dialog& d) {
+                   d.Text("127.0.0.2");
+                   d.Key(DialogKey::Escape);
+                 },
+                 false, "127.0.0.1"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

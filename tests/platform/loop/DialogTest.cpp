@@ -79,6 +79,30 @@ TEST_F(DialogTest, EnterAnswersOkAndEscapeCancels) {
   EXPECT_EQ(cancel.Result(), DialogResult::Cancel);
 }
 
+// The answer the caller sees: the edited text only after OK, however else the prompt ends.
+TEST_F(DialogTest, OnlyOkAnswersWithTheEditedText) {
+  struct Case {
+    const char* name;
+    void (*close)(Dialog&);
+    bool answered;
+  };
+  const Case cases[] = {
+      {"Enter", [](Dialog& d) { d.Key(DialogKey::Enter); }, true},
+      {"OK", [](Dialog& d) { Click(d, Centre(d.OkButton())); }, true},
+      {"Cancel", [](Dialog& d) { Click(d, Centre(d.CancelButton())); }, false},
+      {"Escape", [](Dialog& d) { d.Key(DialogKey::Escape); }, false},
+      {"still open, as when the program ends", [](Dialog&) {}, false},
+  };
+  for (const Case& c : cases) {
+    Dialog d = Query("127.0.0.1");
+    d.Text("10.0.0.2");
+    c.close(d);
+    std::string value = "127.0.0.1";
+    EXPECT_EQ(d.Answer(value), c.answered) << c.name;
+    EXPECT_EQ(value, c.answered ? "10.0.0.2" : "127.0.0.1") << c.name;
+  }
+}
+
 TEST_F(DialogTest, ButtonsActOnAPressAndReleaseOverThem) {
   Dialog ok = Query();
   Click(ok, Centre(ok.OkButton()));
