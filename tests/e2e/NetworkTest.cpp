@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/e2e/Artwork.h"
 #include "tests/e2e/GameOnDisplay.h"
@@ -144,6 +148,93 @@ TEST_F(NetworkBattle, LinkThatGoesSilentMidBattleEndsItOnBothCopies) {
   }
   EXPECT_TRUE(host->WaitForScreen("the hosting menu, no status line", ExpectedNetworkMenu(artwork, true, false), 10s));
   EXPECT_TRUE(joiner->WaitForScreen("the whole menu, no status line", ExpectedMenu(artwork), 10s));
+}
+
+// A host of the test's own on loopback port 101 that takes connections and says nothing: what a
+// joining copy reaches, seen from the other end.
+class LoopbackHost {
+ public:
+  LoopbackHost() : fd_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    const int on = 1;
+    setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(101);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    listening_ =
+        fd_ >= 0 && bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 && listen(fd_, 8) == 0;
+  }
+  ~LoopbackHost() {
+    CloseAccepted();
+    if (fd_ >= 0) close(fd_);
+  }
+  LoopbackHost(const LoopbackHost&) = delete;
+  LoopbackHost& operator=(const LoopbackHost&) = delete;
+
+  bool Listening() const { return listening_; }
+  // Takes a connection that comes within `within` (none waited for at 0); false when none came.
+  bool Accept(std::chrono::milliseconds within) {
+    pollfd waiting{fd_, POLLIN, 0};
+    if (poll(&waiting, 1, static_cast<int>(within.count())) != 1) return false;
+    const int connection = accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (connection < 0) return false;
+    accepted_.push_back(connection);
+    return true;
+  }
+  // Closes every connection taken, as a host that leaves.
+  void CloseAccepted() {
+    for (const int connection : accepted_) close(connection);
+    accepted_.clear();
+  }
+
+ private:
+  int fd_;
+  bool listening_ = false;
+  std::vector<int> accepted_;
+};
+
+// Clicks "KnJNG" until its prompt shows, for up to 10 s; false when it never does. A click that
+// comes within a quarter of a second of a box closing is dropped, as the second click of a double
+// click would be, and a prompt has just closed before each of these clicks.
+bool OpenAddressPrompt(GameOnDisplay& game) {
+  const auto deadline = Clock::now() + 10s;
+  while (Clock::now() < deadline && !game.WaitForExit(0ms)) {
+    game.ClickAt(200, 180);
+    for (const auto answer = Clock::now() + 1s; Clock::now() < answer;) {
+      if (BoxShown(game.ReadScreen())) return true;
+      std::this_thread::sleep_for(20ms);
+    }
+  }
+  return false;
+}
+
+// A join that worked and ended, then Join game and Escape: the host sees no second connection,
+// and Join game, which opens its prompt only while no connection is under way, opens it again.
+TEST(JoinPrompt, EscapeAfterAJoinThatEndedConnectsNothing) {
+  if (geteuid() != 0) GTEST_SKIP() << "hosting on port 101 needs root";
+  if (std::getenv("BROADSIDE_OWN_NETWORK") == nullptr) GTEST_SKIP() << "needs a network namespace of its own";
+  LoopbackHost host;
+  ASSERT_TRUE(host.Listening());
+  Artwork artwork{BROADSIDE_ASSETS_DIR};
+  GameOnDisplay joiner(CurrentTestStem());
+  ASSERT_TRUE(joiner.WaitForWindow());
+
+  ASSERT_TRUE(OpenAddressPrompt(joiner));
+  joiner.Xdotool({"type", "--delay", "20", "127.0.0.1"});
+  joiner.Xdotool({"key", "Return"});
+  ASSERT_TRUE(host.Accept(10s)) << "the join never reached the host";
+  ASSERT_TRUE(joiner.WaitForScreen("the joined menu", ExpectedNetworkMenu(artwork, false, true), 10s));
+  host.CloseAccepted();
+  ASSERT_TRUE(joiner.WaitForScreen("the whole menu once the host has gone", ExpectedMenu(artwork), 10s));
+
+  ASSERT_TRUE(OpenAddressPrompt(joiner)) << "no prompt after the join ended";
+  joiner.Xdotool({"key", "Escape"});
+  EXPECT_TRUE(joiner.WaitForScreen("the whole menu, the prompt closed", ExpectedMenu(artwork), 10s));
+  EXPECT_TRUE(OpenAddressPrompt(joiner)) << "no prompt after Escape: a join is under way";
+  EXPECT_FALSE(host.Accept(0ms)) << "Escape joined the host again";
+  joiner.Xdotool({"key", "Escape"});
+  EXPECT_TRUE(joiner.WaitForScreen("the whole menu", ExpectedMenu(artwork), 10s));
+  EXPECT_FALSE(host.Accept(0ms)) << "Escape joined the host again";
 }
 
 }  // namespace
