@@ -93,15 +93,15 @@ void TForm1::CiclTimer(int) {
   }
 }
 
-void TForm1::ClientSocket1Read() { Link.ClientSocket1Read(); }
-void TForm1::ServerSocket1ClientRead(TCustomWinSocket& connection) { Link.ServerSocket1ClientRead(connection); }
-void TForm1::ServerSocket1ClientConnect() { Link.ServerSocket1ClientConnect(); }
-void TForm1::ServerSocket1ClientDisconnect() { Link.ServerSocket1ClientDisconnect(); }
-void TForm1::ClientSocket1Connect() { Link.ClientSocket1Connect(); }
-void TForm1::ClientSocket1Disconnect() { Link.ClientSocket1Disconnect(); }
+void TForm1::ClientSocket1Read() { Link.ReadHost(); }
+void TForm1::ServerSocket1ClientRead(TCustomWinSocket& connection) { Link.ReadJoiner(connection); }
+void TForm1::ServerSocket1ClientConnect() { Link.JoinerArrived(); }
+void TForm1::ServerSocket1ClientDisconnect() { Link.JoinerLeft(); }
+void TForm1::ClientSocket1Connect() { Link.HostReached(); }
+void TForm1::ClientSocket1Disconnect() { Link.HostLost(); }
 
 void TForm1::PlayWave(SoundName name) { DXWaveList1.Items.Play(name); }
 void TForm1::StartGunner() { VistrXY.Enabled = true; }
 void TForm1::StopGunner() { VistrXY.Enabled = false; }
 bool TForm1::GunnerRunning() const { return VistrXY.Enabled; }
-void TForm1::SendToPeer(const std::string& text) { Link.SendToPeer(text); }
+void TForm1::SendShot(int x, int y) { Link.SendShot(x, y); }

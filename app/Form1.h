@@ -66,7 +66,7 @@ class TForm1 final : public BattleEffects {
   void StartGunner() override;
   void StopGunner() override;
   bool GunnerRunning() const override;
-  void SendToPeer(const std::string& text) override;
+  void SendShot(int x, int y) override;
 
  private:
   PointerInput pointer_;

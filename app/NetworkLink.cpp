@@ -1,33 +1,37 @@
 #include "app/NetworkLink.h"
 
+#include <string>
+
+#include "opponents/MessageTexts.h"
+
 NetworkLink::NetworkLink(GameState& s, TServerSocket& server, TClientSocket& client, TApplication& app,
                          BattleEffects& fx)
     : s_(s),
       server_(server),
       client_(client),
       report_(app.PeerText()),
-      fromClient_(s, fx, report_, PeerReceiver::Role::Host),
+      fromJoiner_(s, fx, report_, PeerReceiver::Role::Host),
       fromHost_(s, fx, report_, PeerReceiver::Role::Joiner) {}
 
-void NetworkLink::ServerSocket1ClientConnect() {
+void NetworkLink::JoinerArrived() {
   s_.Connected = true;
-  fromClient_.Clear();
+  fromJoiner_.Clear();
 }
 
-void NetworkLink::ServerSocket1ClientDisconnect() {
+void NetworkLink::JoinerLeft() {
   // The host waits as before any client came; the next one to connect plays.
   s_.Connected = false;
-  fromClient_.Clear();
+  fromJoiner_.Clear();
   ReturnToMenu(s_);
 }
 
-void NetworkLink::ClientSocket1Connect() {
+void NetworkLink::HostReached() {
   s_.Connected = true;
   s_.NetGame = true;
   fromHost_.Clear();
 }
 
-void NetworkLink::ClientSocket1Disconnect() {
+void NetworkLink::HostLost() {
   // Back to where the joiner was before it joined: the next new game is against the computer.
   s_.Connected = false;
   s_.NetGame = false;
@@ -35,22 +39,26 @@ void NetworkLink::ClientSocket1Disconnect() {
   ReturnToMenu(s_);
 }
 
-void NetworkLink::ServerSocket1ClientRead(TCustomWinSocket& connection) {
-  fromClient_.Receive(connection.ReceiveText());
-}
+void NetworkLink::ReadJoiner(TCustomWinSocket& connection) { fromJoiner_.Receive(connection.ReceiveText()); }
 
-void NetworkLink::ClientSocket1Read() { fromHost_.Receive(client_.Socket().ReceiveText()); }
+void NetworkLink::ReadHost() { fromHost_.Receive(client_.Socket().ReceiveText()); }
 
-void NetworkLink::SendToPeer(const std::string& text) {
-  if (s_.ClientInGame) {
-    if (client_.Active()) client_.Socket().SendText(text);
-    return;
-  }
-  if (server_.ActiveConnections() > 0) server_.Connections(0)->SendText(text);
-}
+void NetworkLink::SendShot(int x, int y) { Send(ShotText(x, y)); }
+
+void NetworkLink::PassTurn() { Send(kTurnText); }
+
+void NetworkLink::SendSeed(int seed) { Send(SeedText(seed)); }
 
 void NetworkLink::AbortBattle() {
-  if (server_.Active() && server_.ActiveConnections() > 0) server_.Connections(0)->SendText(kLeaveMessage);
-  if (client_.Active()) client_.Socket().SendText(kLeaveMessage);
+  Send(kLeaveText);
   ReturnToMenu(s_);
+}
+
+void NetworkLink::Send(std::string_view text) {
+  // A copy never hosts and joins at once: the menu offers either only while neither socket is active.
+  if (client_.Active()) {
+    client_.Socket().SendText(std::string(text));
+  } else if (server_.ActiveConnections() > 0) {
+    server_.Connections(0)->SendText(std::string(text));
+  }
 }

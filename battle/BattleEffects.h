@@ -2,8 +2,6 @@
 // What the battle asks of the world outside its model: sounds, the computer gunner's timer and the
 // peer. Every handler reaches each of them through here alone.
 
-#include <string>
-
 #include "assets/AssetNames.h"
 
 class BattleEffects {
@@ -14,8 +12,8 @@ class BattleEffects {
   virtual void StartGunner() = 0;
   virtual void StopGunner() = 0;
   virtual bool GunnerRunning() const = 0;
-  // Sends text to the peer on this copy's connection (nothing when there is none).
-  virtual void SendToPeer(const std::string& text) = 0;
+  // Sends the local player's shot at (x, y) to the peer (nothing when there is none).
+  virtual void SendShot(int x, int y) = 0;
 
  protected:
   ~BattleEffects() = default;

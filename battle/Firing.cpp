@@ -15,7 +15,7 @@ Tship* ShipAt(Tmap& board, Cell cell) {
 }
 
 void Resolve(GameState& s, Tmap& board, int x, int y, int x0, int y0, BattleEffects& fx) {
-  if (s.NetGame && !s.RemoteShot) fx.SendToPeer(std::to_string(x) + "/" + std::to_string(y));
+  if (s.NetGame && !s.RemoteShot) fx.SendShot(x, y);
   s.ShotResult = ShotOutcome::Miss;
 
   if (const auto cell = CellAt(x, y, x0, y0)) {

@@ -27,7 +27,7 @@ struct QuietEffects : BattleEffects {
   void StartGunner() override {}
   void StopGunner() override {}
   bool GunnerRunning() const override { return false; }
-  void SendToPeer(const std::string&) override {}
+  void SendShot(int, int) override {}
 };
 
 // Battles one after another, each with a shot, all with seeds of their own.

@@ -9,8 +9,7 @@
 #include <string>
 #include <string_view>
 
-inline constexpr std::string_view kLeaveText = "disconnect";
-inline constexpr std::string_view kTurnText = "*strelai";
+#include "opponents/MessageTexts.h"
 
 // The seed and the shot's fields are decimal digits, whatever the locale says a digit is.
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }

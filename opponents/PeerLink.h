@@ -1,17 +1,16 @@
 #pragma once
-// Leaving a battle, which the pointer handlers ask of the link to the other copy without seeing its
-// sockets; the link's other messages go through BattleEffects::SendToPeer.
-
-#include <string>
-
-#include "opponents/MessageSplitter.h"
-
-inline const std::string kLeaveMessage{kLeaveText};
-inline const std::string kTurnMessage{kTurnText};
+// The other copy of the game, as the pointer and the battle speak to it: in the protocol's words,
+// never in sockets. Sending when no peer is connected sends nothing.
 
 class PeerLink {
  public:
-  // Tells every connected peer "disconnect" and returns to the menu.
+  // The local player's shot at (x, y), in this copy's screen pixels, before it is resolved.
+  virtual void SendShot(int x, int y) = 0;
+  // The local player missed: the peer fires next.
+  virtual void PassTurn() = 0;
+  // The host starts a battle from seed.
+  virtual void SendSeed(int seed) = 0;
+  // Tells the peer "disconnect" and returns to the menu.
   virtual void AbortBattle() = 0;
 
  protected:

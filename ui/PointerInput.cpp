@@ -46,7 +46,7 @@ bool PointerInput::ReleaseInBattle(Point at) {
   FireAt(s, *s.EnemyMap, at.x, at.y, kEnemyBoardOrigin.x, kEnemyBoardOrigin.y, fx_);
   if (!s.NetGame && s.ShotResult == ShotOutcome::Miss) fx_.StartGunner();
   if (s.NetGame && s.ShotResult == ShotOutcome::Miss) {
-    fx_.SendToPeer(kTurnMessage);
+    link_.PassTurn();
     s.WaitTurn = true;
   }
   return true;
@@ -77,7 +77,7 @@ void PointerInput::NewGame() {
   if (server_.Active()) {
     if (!s.Connected) return;
     PickSeeds(s);
-    fx_.SendToPeer(std::to_string(s.SeedA));
+    link_.SendSeed(s.SeedA);
   }
   StartBattle(s);
   if (s.NetGame) return;

@@ -21,8 +21,8 @@ inline const std::string kAddressPrompt = "Enter server adress:";
 class PointerInput {
  public:
   // images: the buttons' and the pointer picture's sizes; app: the pointer, the address prompt and
-  // the exit; the sockets start hosting and joining; link leaves a battle; fx plays the click, runs
-  // the gunner and sends the seed and the turn pass.
+  // the exit; the sockets start hosting and joining; link sends the seed and the turn pass and
+  // leaves a battle; fx plays the click and runs the gunner.
   PointerInput(GameState& s, const TDXImageList& images, TApplication& app, TServerSocket& server,
                TClientSocket& client, PeerLink& link, BattleEffects& fx)
       : s_(s), images_(images), app_(app), server_(server), client_(client), link_(link), fx_(fx) {}

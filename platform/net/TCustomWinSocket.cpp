@@ -62,4 +62,6 @@ std::string TCustomWinSocket::ReceiveText() {
 
 bool TCustomWinSocket::Connected() const { return impl_->fd.Valid(); }
 
+int TCustomWinSocket::SocketHandle() const { return impl_->fd.Get(); }
+
 void TCustomWinSocket::Close() { impl_->Adopt(SocketFd()); }

@@ -24,9 +24,14 @@ class TCustomWinSocket {
   bool Connected() const;
   void Close();
 
+  // The system's descriptor, for tests that end the connection from outside; -1 when closed.
+  int SocketHandle() const;
+
+ private:
+  friend class TClientSocket;
+  friend class TServerSocket;
   // The descriptor and the send queue behind it, for the socket components.
   SocketConnection& impl() { return *impl_; }
 
- private:
   std::unique_ptr<SocketConnection> impl_;
 };

@@ -64,10 +64,14 @@ class TDirectDrawSurface {
   // The next read draws the frame whole, as on a new surface.
   void DrawWholeNext();
 
-  // The pixels behind it, for the platform's own drawing code.
+ private:
+  // The platform's own drawing code works on the pixels behind it.
+  friend class TCanvas;
+  friend class TDXDraw;
+  friend class TPictureCollectionItem;
+  friend class Dialog;
   SurfacePixels& impl() { return *impl_; }
 
- private:
   std::unique_ptr<SurfacePixels> impl_;
   TCanvas canvas_{*this};
 };

@@ -119,7 +119,7 @@ enum class Departure { Close, Reset, HalfClose };
 enum class Moment { InTheMenu, InABattle, AtTheResultTable };
 
 void Depart(TCustomWinSocket& connection, Departure how) {
-  const int fd = connection.impl().fd.Get();
+  const int fd = connection.SocketHandle();
   if (how == Departure::HalfClose) {
     ::shutdown(fd, SHUT_WR);
     return;
@@ -338,7 +338,7 @@ class ScriptedHost : public ::testing::Test {
   // Whether the game's connection holds bytes it has not read yet.
   bool Unread() {
     char probe = 0;
-    return ::recv(joiner.ClientSocket1.Socket().impl().fd.Get(), &probe, 1, MSG_PEEK | MSG_DONTWAIT) == 1;
+    return ::recv(joiner.ClientSocket1.Socket().SocketHandle(), &probe, 1, MSG_PEEK | MSG_DONTWAIT) == 1;
   }
 
   // Writes text a byte per write, all at once, so that the game reads them merged as they come.

@@ -155,7 +155,7 @@ TEST_F(FiringTest, NetworkShotIsSentAsCalledBeforeItIsResolved) {
   s.NetGame = true;
   FireAt(s, *s.EnemyMap, 450, 300, 420, 250, fx);
   FireAt(s, *s.EnemyMap, 450, 300, 420, 250, fx);
-  EXPECT_EQ(fx.sent, (std::vector<std::string>{"450/300", "450/300"}));
+  EXPECT_EQ(fx.shotsSent, (std::vector<Point>{{450, 300}, {450, 300}}));
   EXPECT_EQ(s.ShotResult, ShotOutcome::Repeated);
 }
 
@@ -166,13 +166,13 @@ TEST_F(FiringTest, PeerShotsAreNeverSentBackAndAlwaysClearTheMark) {
     FireAt(s, *s.OwnMap, p.x, p.y, 20, 250, fx);
     EXPECT_FALSE(s.RemoteShot);
   }
-  EXPECT_TRUE(fx.sent.empty());
+  EXPECT_TRUE(fx.shotsSent.empty());
   EXPECT_EQ(s.BattleState, BattleStage::Lost);
 }
 
 TEST_F(FiringTest, NothingIsSentOutsideANetworkGame) {
   FireEnemy(1, 1);
-  EXPECT_TRUE(fx.sent.empty());
+  EXPECT_TRUE(fx.shotsSent.empty());
 }
 
 TEST(FiringSound, AFailedSoundAbandonsTheShotButClearsThePeerMark) {

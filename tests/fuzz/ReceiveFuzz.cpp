@@ -46,7 +46,7 @@ struct CheckingEffects : BattleEffects {
   void StartGunner() override {}
   void StopGunner() override {}
   bool GunnerRunning() const override { return false; }
-  void SendToPeer(const std::string&) override { std::abort(); }  // a peer's shot is never sent back
+  void SendShot(int, int) override { std::abort(); }  // a peer's shot is never sent back
 };
 
 // Picks read lengths from 1 byte to 64 KiB, short ones most often, and the player's moves.

@@ -14,7 +14,7 @@
 #include "app/PlatformPeerReport.h"
 #include "battle/BoardCreation.h"
 #include "battle/Firing.h"
-#include "opponents/PeerLink.h"
+#include "opponents/MessageTexts.h"
 #include "opponents/PeerMessages.h"
 #include "tests/battle/RecordingEffects.h"
 #include "tests/support/ByteRuns.h"
@@ -333,14 +333,18 @@ Cell FirstCell(const Tmap& board, bool ship) {
 }
 
 // The player's shot at the opponent's board, as the pointer fires it in its turn: a miss passes
-// the turn.
-void PlayerFires(Receiving& joiner, Cell cell) {
-  ASSERT_FALSE(joiner.s.WaitTurn) << "the player has the turn";
+// the turn. Returns the texts it sends the peer.
+std::vector<std::string> PlayerFires(Receiving& joiner, Cell cell) {
+  EXPECT_FALSE(joiner.s.WaitTurn) << "the player has the turn";
   const Point p = CellCentre(kEnemyBoardOrigin, cell.column, cell.row);
+  joiner.fx.shotsSent.clear();
   FireAt(joiner.s, *joiner.s.EnemyMap, p.x, p.y, kEnemyBoardOrigin.x, kEnemyBoardOrigin.y, joiner.fx);
-  if (joiner.s.ShotResult != ShotOutcome::Miss) return;
-  joiner.fx.SendToPeer(kTurnMessage);
+  std::vector<std::string> sent;
+  for (const Point shot : joiner.fx.shotsSent) sent.push_back(ShotText(shot.x, shot.y));
+  if (joiner.s.ShotResult != ShotOutcome::Miss) return sent;
+  sent.emplace_back(kTurnText);
   joiner.s.WaitTurn = true;
+  return sent;
 }
 
 // How the first of two battles ends on the joiner.
@@ -435,9 +439,8 @@ TEST(PeerReceiver, AfterABattleTheJoinerTakesItsTurnInTheNextOneCutIntoSingleByt
       ASSERT_FALSE(s.WaitTurn) << what << ": the last byte of \"*strelai\" gives the player the turn";
 
       const Cell target = FirstCell(*s.EnemyMap, false);
-      joiner.fx.sent.clear();
-      PlayerFires(joiner, target);
-      EXPECT_EQ(joiner.fx.sent, (std::vector<std::string>{ShotAt(target), kTurnMessage})) << what;
+      EXPECT_EQ(PlayerFires(joiner, target), (std::vector<std::string>{ShotAt(target), std::string(kTurnText)}))
+          << what;
       EXPECT_EQ(s.EnemyMap->Cells[target.column][target.row], kCellShot) << what;
       EXPECT_EQ(joiner.reports.Failures(), 0u) << what << "\n" << joiner.log.str();
       EXPECT_EQ(joiner.LogLines(), end == End::PlayerLeavesDuringShot ? 1 : 0) << what << "\n" << joiner.log.str();
