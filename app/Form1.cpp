@@ -21,7 +21,7 @@ TForm1::TForm1(TApplication& app, CatalogueLoad&& catalogue)
       ClientSocket1(app),
       ServerSocket1(app),
       Link(State, ServerSocket1, ClientSocket1, app, *this),
-      pointer_(State, DXImageList1, app, ServerSocket1, ClientSocket1, Link, *this) {
+      pointer_(State, DXImageList1, app, Link, *this) {
   VistrXY.Enabled = false;
   VistrXY.Interval = kGunnerInterval;
   VistrXY.OnTimer = [this] { VistrXYTimer(); };
@@ -56,8 +56,9 @@ void TForm1::Show() { DXDraw1.Initialize(); }
 
 void TForm1::VistrXYTimer() { GunnerTick(State, *this); }
 
-void TForm1::DXDraw1MouseDown() { pointer_.Pressed(); }
-void TForm1::DXDraw1MouseUp() { pointer_.Released(); }
+// The pointer is read once per event: every test of one event sees it in the same place.
+void TForm1::DXDraw1MouseDown() { pointer_.Pressed(Application.GetCursorPos()); }
+void TForm1::DXDraw1MouseUp() { pointer_.Released(Application.GetCursorPos()); }
 void TForm1::DXDraw1MouseMove() { pointer_.Moved(); }
 
 void TForm1::DXDraw1Initializing() {

@@ -43,6 +43,17 @@ void NetworkLink::ReadJoiner(TCustomWinSocket& connection) { fromJoiner_.Receive
 
 void NetworkLink::ReadHost() { fromHost_.Receive(client_.Socket().ReceiveText()); }
 
+void NetworkLink::Host() { server_.SetActive(true); }
+
+void NetworkLink::Join(const std::string& address) {
+  client_.Host = address;
+  client_.SetActive(true);
+}
+
+bool NetworkLink::Hosting() const { return server_.Active(); }
+
+bool NetworkLink::Joining() const { return client_.Active(); }
+
 void NetworkLink::SendShot(int x, int y) { Send(ShotText(x, y)); }
 
 void NetworkLink::PassTurn() { Send(kTurnText); }

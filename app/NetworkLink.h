@@ -4,6 +4,7 @@
 // other); the joiner to its one socket. Connected follows that connection, and when it goes the
 // battle ends as the peer's "disconnect" would end it.
 
+#include <string>
 #include <string_view>
 
 #include "app/PlatformPeerReport.h"
@@ -29,6 +30,10 @@ class NetworkLink final : public PeerLink {
   void HostLost();
   void ReadHost();
 
+  void Host() override;
+  void Join(const std::string& address) override;
+  bool Hosting() const override;
+  bool Joining() const override;
   void SendShot(int x, int y) override;
   void PassTurn() override;
   void SendSeed(int seed) override;

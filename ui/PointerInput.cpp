@@ -66,15 +66,12 @@ void PointerInput::Join() {
   if (!app_.InputQuery(kAddressCaption, kAddressPrompt, s.ServerAddress)) return;
   // NetGame is set once the connection is made (NetworkLink), so a join that fails leaves
   // new games against the computer.
-  if (!s.ServerAddress.empty()) {
-    client_.Host = s.ServerAddress;
-    client_.SetActive(true);
-  }
+  if (!s.ServerAddress.empty()) link_.Join(s.ServerAddress);
 }
 
 void PointerInput::NewGame() {
   GameState& s = s_;
-  if (server_.Active()) {
+  if (link_.Hosting()) {
     if (!s.Connected) return;
     PickSeeds(s);
     link_.SendSeed(s.SeedA);
@@ -94,20 +91,20 @@ void PointerInput::NewGame() {
 void PointerInput::ReleaseInMenu(Point at) {
   GameState& s = s_;
   if (OverMenu(at, picture::KnCNG, s.KnCNGPos)) {
-    if (EitherSocketActive()) return;
+    if (HostingOrJoining()) return;
     ReleaseEffect(s.KnCNGPos);
     // Only once listening: a port that cannot be opened leaves new games against the computer.
-    server_.SetActive(true);
+    link_.Host();
     s.NetGame = true;
   }
   if (OverMenu(at, picture::KnJNG, s.KnJNGPos)) {
-    if (EitherSocketActive()) return;
+    if (HostingOrJoining()) return;
     ReleaseEffect(s.KnJNGPos);
     Join();
     return;
   }
   if (OverMenu(at, picture::KnN, s.KnNPos)) {
-    if (client_.Active()) return;
+    if (link_.Joining()) return;
     ReleaseEffect(s.KnNPos);
     NewGame();
   }
@@ -117,9 +114,8 @@ void PointerInput::ReleaseInMenu(Point at) {
   }
 }
 
-void PointerInput::Pressed() {
+void PointerInput::Pressed(Point at) {
   GameState& s = s_;
-  const Point at = app_.GetCursorPos();
   if (!s.InMenu) {
     if (s.BattleOver() && OverBattle(at, picture::KnOK, s.KnOKPos)) {
       Press(s.KnOKPos);
@@ -129,15 +125,15 @@ void PointerInput::Pressed() {
   }
   if (s.InMenu) {
     if (OverMenu(at, picture::KnCNG, s.KnCNGPos)) {
-      if (EitherSocketActive()) return;
+      if (HostingOrJoining()) return;
       Press(s.KnCNGPos);
     }
     if (OverMenu(at, picture::KnJNG, s.KnJNGPos)) {
-      if (EitherSocketActive()) return;
+      if (HostingOrJoining()) return;
       Press(s.KnJNGPos);
     }
     if (OverMenu(at, picture::KnN, s.KnNPos)) {
-      if (client_.Active()) return;
+      if (link_.Joining()) return;
       Press(s.KnNPos);
       if (!s.NetGame) {
         s.MapsBuilt = 0;
@@ -148,13 +144,12 @@ void PointerInput::Pressed() {
   }
 }
 
-void PointerInput::Released() {
+void PointerInput::Released(Point at) {
   const bool wasInMenu = s_.InMenu;
   // The second click of a double click must not land on the screen this release brought.
   const ScopeExit settle([this, wasInMenu] {
     if (s_.InMenu != wasInMenu) app_.SettleClicks();
   });
-  const Point at = app_.GetCursorPos();
   if (!s_.InMenu && ReleaseInBattle(at)) return;
   if (s_.InMenu) ReleaseInMenu(at);
 }

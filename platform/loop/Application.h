@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/loop/ApplicationServices.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/loop/LoopClient.h"
 #include "support/Point.h"
@@ -21,7 +22,7 @@
 class PeerTextReports;
 class TDirectDrawSurface;
 
-class TApplication final : public EventLoop {
+class TApplication final : public EventLoop, public ApplicationServices {
  public:
   using Clock = LoopClock;
 
@@ -34,7 +35,7 @@ class TApplication final : public EventLoop {
   void Run();
   // One pass of the loop; modal dialogs call it from inside a handler to keep frames and sockets going.
   void ProcessMessages();
-  void Terminate();
+  void Terminate() override;
   bool Terminated() const;
 
   // Whether the game is the active application (frames run only then; see TDXTimer::ActiveOnly).
@@ -55,13 +56,13 @@ class TApplication final : public EventLoop {
   // edited text in value and returns true; Cancel, Escape or the program ending while it is open
   // leave value unchanged and return false.
   // When OnQuery is set (tests), it is called instead of the dialog.
-  bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value);
+  bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) override;
   std::function<bool(const std::string& caption, const std::string& prompt, std::string& value)> OnQuery;
 
   // After a change to what lies under the pointer (a box closed, the screen changed), a press that
   // comes within ClickSettleTime is dropped, and the release that ends it with it: the second click
   // of a double click must not reach what the first one uncovered. Closing a box does this itself.
-  void SettleClicks();
+  void SettleClicks() override;
   bool SettlingClicks() const;
   std::chrono::milliseconds ClickSettleTime{250};
 
