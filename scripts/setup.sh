@@ -13,7 +13,7 @@ GAME_PACKAGES=(
 )
 # What the tests, the benchmarks and the package check need besides.
 PACKAGES=(
-  libgtest-dev libgmock-dev libbenchmark-dev lintian
+  libgtest-dev libgmock-dev libbenchmark-dev lintian devscripts
   xvfb xdotool imagemagick clang clang-format libclang-rt-14-dev iproute2 util-linux
   vde2 nftables iputils-ping openbox wmctrl x11-utils appstream desktop-file-utils weston xwayland
 )
