@@ -1,15 +1,23 @@
 #!/usr/bin/env bash
-# Builds the Debian package, has lintian check it, installs it into a scratch root, checks what it
-# declares and holds, and starts the installed game under its own Xvfb.
-# Usage: PackageTest.sh BUILD_DIR
+# Builds the Debian package twice and compares the bytes, has lintian check it, installs it into a
+# scratch root, checks what it declares and holds, and starts the installed game under its own Xvfb.
+# Usage: PackageTest.sh BUILD_DIR sanitized|plain
 set -euo pipefail
 build=$1
+kind=$2
 source "$(dirname "$0")/../../scripts/xvfb.sh"
 work=$SCRATCH
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# Packed as a user who sets no SOURCE_DATE_EPOCH, twice, the second time in a later second: every
+# time in the archive must come from the source, not the clock.
+unset SOURCE_DATE_EPOCH
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >/dev/null
 deb=$(ls "$work"/out/broadside_*.deb)
+packed=$(date +%s)
+while [ "$(date +%s)" = "$packed" ]; do sleep 0.1; done
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/again" >/dev/null
+cmp "$deb" "$work/again/$(basename "$deb")" || fail "two packings of one build differ"
 # Errors and warnings fail; the README's packaging notes explain the few notes lintian keeps.
 command -v lintian >/dev/null || fail "lintian is not installed (./test.sh installs it)"
 lintian --fail-on error,warning "$deb" || fail "lintian reports errors or warnings on the package"
@@ -39,6 +47,14 @@ done
 dpkg-deb -I "$deb" postinst | grep -q "setcap cap_net_bind_service=+ep /usr/games/broadside" ||
   fail "the post-install step does not grant cap_net_bind_service"
 grep -q "^Exec=broadside$" "$work/root/usr/share/applications/broadside.desktop" || fail "the desktop entry does not start the game"
+# Nothing of the folders it was built in, so a clone built elsewhere gives the same program. The
+# sanitizers' reports name the source files on purpose.
+if [ "$kind" = plain ]; then
+  source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+  for folder in "$source_dir" "$(cd "$build" && pwd)"; do
+    if grep -qaF "$folder" "$work/root/usr/games/broadside"; then fail "the program holds the path $folder"; fi
+  done
+fi
 # Every library the installed game needs is on this machine, as the declared packages bring them.
 if ldd "$work/root/usr/games/broadside" | grep -q "not found"; then fail "missing libraries"; fi
 
