@@ -8,7 +8,7 @@ execute_process(COMMAND git -C ${CPACK_BROADSIDE_SOURCE_DIR} log -1 --format=%ct
   OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed ERROR_QUIET)
 if(failed OR NOT epoch MATCHES "^[0-9]+$")
   # The trailer line of the newest entry: " -- Name <address>  Fri, 18 Dec 2026 20:30:00 +0000".
-  file(STRINGS ${CPACK_BROADSIDE_SOURCE_DIR}/app/changelog trailers REGEX "^ -- .*>  ")
+  file(STRINGS ${CPACK_BROADSIDE_SOURCE_DIR}/packaging/changelog trailers REGEX "^ -- .*>  ")
   list(GET trailers 0 newest)
   string(REGEX REPLACE "^.*>  " "" date "${newest}")
   execute_process(COMMAND date -u -d "${date}" +%s

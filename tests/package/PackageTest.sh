@@ -18,7 +18,7 @@ packed=$(date +%s)
 while [ "$(date +%s)" = "$packed" ]; do sleep 0.1; done
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/again" >/dev/null
 cmp "$deb" "$work/again/$(basename "$deb")" || fail "two packings of one build differ"
-# Errors and warnings fail; the README's packaging notes explain the few notes lintian keeps.
+# Errors and warnings fail; the packaging notes in docs/DEVELOPING.md explain the few notes lintian keeps.
 command -v lintian >/dev/null || fail "lintian is not installed (./test.sh installs it)"
 lintian --fail-on error,warning "$deb" || fail "lintian reports errors or warnings on the package"
 dpkg-deb -x "$deb" "$work/root"
