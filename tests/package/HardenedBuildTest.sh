@@ -16,12 +16,14 @@ done
 # Debian's start files carry no control-flow note, so no program linked here has one; the linker
 # would drop ours from a program where every object but one had it.
 if [ "$(uname -m)" = x86_64 ]; then
+  # The objects this build makes, as its build file names them: a folder built before may also hold
+  # objects of targets that have since moved or gone.
   objects=0
-  while IFS= read -r -d '' object; do
+  while IFS= read -r object; do
+    [ -f "$build/$object" ] || continue
     objects=$((objects + 1))
-    readelf -n "$object" | grep -q "x86 feature: IBT, SHSTK" || fail "$object carries no IBT and SHSTK note"
-  done < <(find "$build" -path "$build/tests/fuzz/build" -prune -o -path "*/CMakeFiles/CMakeScratch" -prune \
-             -o -name "*.o" -type f -print0)
+    readelf -n "$build/$object" | grep -q "x86 feature: IBT, SHSTK" || fail "$object carries no IBT and SHSTK note"
+  done < <(ninja -C "$build" -t targets all | sed -n 's/^\(.*\.o\): [A-Z]*_COMPILER__.*/\1/p')
   [ "$objects" -gt 0 ] || fail "no objects under $build"
 fi
 
