@@ -59,7 +59,7 @@ int main() { return 0; }" BROADSIDE_HAS_FORTIFY_${level}_${build_type})
   # that it too carries the control-flow note.
   list(JOIN compile_flags " " compile_flags)
   list(JOIN link_flags " " link_flags)
-  foreach(language CXX ASM)
+  foreach(language C CXX ASM)
     set(CMAKE_${language}_FLAGS "${compile_flags} ${CMAKE_${language}_FLAGS}" PARENT_SCOPE)
   endforeach()
   foreach(kind SHARED MODULE)

@@ -10,6 +10,7 @@ BUILD_DIR="$ROOT_DIR/build"
 GAME_PACKAGES=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libfreetype-dev fonts-dejavu-core libcap2-bin
+  libwayland-dev libwayland-bin wayland-protocols
 )
 # What the tests, the benchmarks and the package check need besides.
 PACKAGES=(

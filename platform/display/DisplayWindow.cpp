@@ -12,6 +12,7 @@
 #include "platform/display/PresenterChoice.h"
 #include "platform/display/SoftwarePresenter.h"
 #include "platform/display/VideoDriverChoice.h"
+#include "platform/display/WaylandPresenter.h"
 #include "platform/display/XImagePresenter.h"
 
 namespace {
@@ -69,9 +70,9 @@ WindowPtr OpenWithRenderer(std::unique_ptr<Presenter>& presenter, std::string& w
   return nullptr;
 }
 
-// The window with the presenter for it: the GPU's where there is one worth having, otherwise the
-// window's own surface, otherwise an X image of the window's pixels, otherwise SDL's renderer. No
-// window: the reason is on stderr.
+// The window with the presenter for it: the GPU's where there is one worth having, otherwise on
+// Wayland the game's own buffers, otherwise the window's own surface, otherwise an X image of the
+// window's pixels, otherwise SDL's renderer. No window: the reason is on stderr.
 WindowPtr OpenWithPresenter(std::unique_ptr<Presenter>& presenter) {
   std::string complaint;
   const std::optional<PresenterKind> forced = ForcedPresenter(std::getenv(kPresenterVariable), complaint);
@@ -86,13 +87,25 @@ WindowPtr OpenWithPresenter(std::unique_ptr<Presenter>& presenter) {
       why = std::string("no OpenGL window: ") + SDL_GetError();
     }
   }
+  const bool wayland = std::strcmp(SDL_GetCurrentVideoDriver(), "wayland") == 0;
+  // A probe's window serves the software path as well as a new one would, except on Wayland, where
+  // the probe's renderer has drawn on the window's surface.
+  if (!presenter && wayland && window) window.reset();
   if (!presenter) {
-    // A probe's window serves the software path as well as a new one would.
     if (!window) window = OpenFullScreenWindow(0);
     if (!window) {
       std::cerr << "Display cannot start: " << SDL_GetError() << '\n';
       return nullptr;
     }
+  }
+  // On Wayland the game's own buffers in the output's pixels, before anything asks SDL for the
+  // window's surface, which SDL would back with a renderer of its own.
+  if (!presenter && wayland) {
+    std::string failure;
+    presenter = WaylandPresenter::Open(window.get(), failure);
+    if (!presenter) why += (why.empty() ? "" : "; ") + failure;
+  }
+  if (!presenter) {
     auto software = std::make_unique<SoftwarePresenter>(window.get());
     if (software->HasSurface()) {
       presenter = std::move(software);
@@ -216,7 +229,10 @@ void DisplayWindow::KeepFullScreen() {
   }
 }
 
-Point DisplayWindow::PictureAt(WindowPoint at) const { return WindowToPicture(PictureIn(window_.get()), at); }
+Point DisplayWindow::PictureAt(WindowPoint at) const {
+  if (const std::optional<Point> p = presenter_->PictureAt(at)) return *p;
+  return WindowToPicture(PictureIn(window_.get()), at);
+}
 
 void DisplayWindow::WarpPointer(Point p) const {
   if (!warps_) return;

@@ -1,12 +1,15 @@
 #pragma once
 // How a finished picture reaches the window: one of the presenters, chosen once at start-up. Each
 // frame presented makes exactly one present call to SDL, so frames can be counted from outside;
-// the X image presenter alone, for windows SDL has no surface for, puts its pixels through Xlib.
+// the X image presenter and the Wayland presenter, which write the window's pixels themselves,
+// make none.
 
+#include <optional>
 #include <string>
 
 #include "platform/SdlHandles.h"
 #include "platform/pictures/PictureDamage.h"
+#include "platform/pictures/PictureGeometry.h"
 
 class Presenter {
  public:
@@ -23,4 +26,7 @@ class Presenter {
   virtual bool WaitsForVerticalBlank() const = 0;
   // What presents, in a few words, for the start-up line on stderr.
   virtual std::string Describe() const = 0;
+  // The picture pixel under a pointer position in the window's coordinates, for a presenter that
+  // shows the picture in pixels of its own rather than the window's; nullopt for the others.
+  virtual std::optional<Point> PictureAt(WindowPoint) const { return std::nullopt; }
 };

@@ -100,12 +100,13 @@ TEST_P(DesktopStacksTest, MenuIsExactAClickStartsABattleAndExitEndsTheGame) {
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "the game " << DescribeWaitStatus(*status);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Weston, DesktopStacksTest,
-    ::testing::Values(Stack{"WaylandSoftware", Desktop::kWayland, "", "software, the window's 1920x1080"},
-                      Stack{"WaylandGpu", Desktop::kWayland, "gpu", "GPU, SDL's opengl renderer"},
-                      Stack{"XWayland", Desktop::kXWayland, "", "software, the window's 1920x1080"}),
-    [](const ::testing::TestParamInfo<Stack>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Weston, DesktopStacksTest,
+                         ::testing::Values(Stack{"WaylandSoftware", Desktop::kWayland, "",
+                                                 "software, Wayland shared memory of the window's 1920x1080"},
+                                           Stack{"WaylandGpu", Desktop::kWayland, "gpu", "GPU, SDL's opengl renderer"},
+                                           Stack{"XWayland", Desktop::kXWayland, "",
+                                                 "software, the window's 1920x1080"}),
+                         [](const ::testing::TestParamInfo<Stack>& info) { return std::string(info.param.name); });
 
 struct Manager {
   const char* name;

@@ -71,6 +71,29 @@ std::optional<std::string> ExpectedScreen::Mismatch(const XwdImage& screen) cons
   return std::to_string(wrong) + " pixels differ, first " + first.str();
 }
 
+std::optional<std::string> ExpectedScreen::Mismatch(const XwdImage& screen, const ScreenGeometry& geometry) const {
+  const Rect picture{geometry.Left(), geometry.Top(), geometry.Width(), geometry.Height()};
+  int wrong = 0;
+  std::ostringstream first;
+  for (int y = 0; y < screen.Height(); ++y) {
+    for (int x = 0; x < screen.Width(); ++x) {
+      std::optional<std::uint16_t> expected = 0;
+      if (Inside(picture, x, y)) {
+        const ScreenPosition p = geometry.ToPicture(x, y);
+        expected = Inside(area_, p.x, p.y)
+                       ? pixels_[static_cast<std::size_t>(p.y - area_.y) * area_.width + (p.x - area_.x)]
+                       : std::nullopt;
+      }
+      if (!expected || *expected == screen.At(x, y)) continue;
+      if (wrong++ == 0) {
+        first << "screen (" << x << ", " << y << ") is " << Hex(screen.At(x, y)) << ", expected " << Hex(*expected);
+      }
+    }
+  }
+  if (wrong == 0) return std::nullopt;
+  return std::to_string(wrong) + " screen pixels differ, first " + first.str();
+}
+
 bool AnyPixelEquals(const XwdImage& screen, Rect area, std::uint16_t value) {
   for (int y = std::max(area.y, 0); y < std::min(area.y + area.height, screen.Height()); ++y) {
     for (int x = std::max(area.x, 0); x < std::min(area.x + area.width, screen.Width()); ++x) {

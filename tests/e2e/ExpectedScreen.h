@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/e2e/BmpImage.h"
+#include "tests/e2e/ScreenGeometry.h"
 #include "tests/e2e/XwdImage.h"
 
 struct Rect {
@@ -38,6 +39,9 @@ class ExpectedScreen {
   // the first of them.
   std::optional<std::string> Mismatch(const XwdImage& screen) const;
   bool Matches(const XwdImage& screen) const { return !Mismatch(screen); }
+  // The same for the whole screen, on which the picture lies as `geometry` says: every screen pixel
+  // shows the expected picture pixel that an X screen of its size shows there, and the bars are black.
+  std::optional<std::string> Mismatch(const XwdImage& screen, const ScreenGeometry& geometry) const;
 
  private:
   // The expectation at screen point (x, y), which must lie inside the area.

@@ -39,7 +39,7 @@ GameOnDisplay::GameOnDisplay(std::string stem, GameOptions options)
   if (options.desktop == Desktop::kX) {
     environment.insert(environment.end(), {"DISPLAY=" + session_->Display(), "SDL_VIDEODRIVER=x11"});
   } else {
-    weston_ = std::make_unique<WestonSession>(*session_);
+    weston_ = std::make_unique<WestonSession>(*session_, options.scale);
     const std::vector<std::string> desktop = weston_->ClientEnvironment();
     environment.insert(environment.end(), desktop.begin(), desktop.end());
     environment.emplace_back(options.desktop == Desktop::kWayland ? "SDL_VIDEODRIVER=wayland" : "SDL_VIDEODRIVER=x11");
@@ -118,6 +118,14 @@ bool GameOnDisplay::WaitForScreen(const std::string& what, const ExpectedScreen&
                                   std::chrono::milliseconds timeout) {
   return WaitForScreen(
       what, [&expected](const XwdImage& screen) { return expected.Mismatch(screen); }, timeout);
+}
+
+bool GameOnDisplay::WaitForWholeScreen(const std::string& what, const ExpectedScreen& expected,
+                                       std::chrono::milliseconds timeout) {
+  // Polled as the picture is, but compared at every pixel of the screen as read.
+  return WaitForScreen(
+      what, [this, &expected](const XwdImage&) { return expected.Mismatch(session_->ReadScreen(), geometry_); },
+      timeout);
 }
 
 std::string GameOnDisplay::SaveScreenshot(const std::string& label) const {

@@ -32,6 +32,8 @@ struct GameOptions {
   std::vector<std::string> launcher;
   std::vector<std::string> environment;
   Desktop desktop = Desktop::kX;
+  // On weston, its output's scale: the screen's pixels stay physical, the logical ones fewer.
+  int scale = 1;
 };
 
 class GameOnDisplay {
@@ -69,6 +71,8 @@ class GameOnDisplay {
   // `what` and the last complaint, and returns false. Also fails at once when the game has ended.
   bool WaitForScreen(const std::string& what, const ScreenCheck& check, std::chrono::milliseconds timeout);
   bool WaitForScreen(const std::string& what, const ExpectedScreen& expected, std::chrono::milliseconds timeout);
+  // The same for every pixel of the whole screen (ExpectedScreen's whole-screen Mismatch).
+  bool WaitForWholeScreen(const std::string& what, const ExpectedScreen& expected, std::chrono::milliseconds timeout);
   // Saves the current screen as <stem>-<label>.png and returns its path.
   std::string SaveScreenshot(const std::string& label) const;
   // Where the game's stdout and stderr go.

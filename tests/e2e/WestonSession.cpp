@@ -50,7 +50,7 @@ constexpr const char* kSettings =
 
 }  // namespace
 
-WestonSession::WestonSession(const XvfbSession& server)
+WestonSession::WestonSession(const XvfbSession& server, int scale)
     : server_(server), logPath_(server.Directory() + "/weston.log") {
   // Wayland clients refuse a runtime folder that others may read.
   chmod(runtime_.Path().c_str(), 0700);
@@ -59,7 +59,8 @@ WestonSession::WestonSession(const XvfbSession& server)
   const ScreenSize& screen = server_.Screen();
   weston_ = std::make_unique<ChildProcess>(
       std::vector<std::string>{"weston", "--config=" + settingsPath, "--backend=x11-backend.so", "--use-pixman",
-                               "--width=" + std::to_string(screen.width), "--height=" + std::to_string(screen.height),
+                               "--width=" + std::to_string(screen.width / scale),
+                               "--height=" + std::to_string(screen.height / scale), "--scale=" + std::to_string(scale),
                                "--xwayland", std::string("--socket=") + kSocketName, "--idle-time=0",
                                "--log=" + logPath_},
       std::vector<std::string>{"DISPLAY=" + server_.Display(), "XDG_RUNTIME_DIR=" + runtime_.Path().string(),

@@ -14,9 +14,10 @@
 
 class WestonSession {
  public:
-  // Starts weston on the server's screen and waits until it serves Wayland clients and has named
-  // its XWayland display; throws when it does not come up.
-  explicit WestonSession(const XvfbSession& server);
+  // Starts weston on the server's screen, its output at `scale` (the screen's pixels physical, a
+  // scale-th as many logical ones across and down), and waits until it serves Wayland clients and
+  // has named its XWayland display; throws when it does not come up.
+  explicit WestonSession(const XvfbSession& server, int scale = 1);
   WestonSession(const WestonSession&) = delete;
   WestonSession& operator=(const WestonSession&) = delete;
 

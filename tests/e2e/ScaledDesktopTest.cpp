@@ -1,0 +1,73 @@
+// The game as a native Wayland client of an output scaled 2, weston's 960x540 logical pixels on a
+// 1920x1080 screen: the menu and a battle show, every pixel of the screen, what a 1920x1080 X
+// screen shows; the pointer picture follows the pointer to the very pixel, and clicks land there.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "tests/e2e/Artwork.h"
+#include "tests/e2e/GameOnDisplay.h"
+#include "tests/e2e/GameScreens.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Picture points on both kinds of screen pixel, even and odd: two screen pixels make one logical
+// pixel, and only the compositor's precise position tells them apart.
+constexpr Point kPointerPoints[] = {{300, 420}, {301, 421}, {302, 422}, {303, 423}, {304, 424}, {305, 425}};
+
+TEST(ScaledWestonTest, MenuAndBattleShowTheScreensOwnPixelsAndClicksLandOnThem) {
+  Artwork artwork(BROADSIDE_ASSETS_DIR);
+  GameOnDisplay game(CurrentTestStem(), GameOptions{ScreenSize{1920, 1080, 24}, false, {}, {}, Desktop::kWayland, 2});
+  ASSERT_TRUE(game.WaitForWindow());
+  for (const Point& p : kPointerPoints) {
+    game.MoveTo(p.x, p.y);
+    ExpectedScreen menu = ExpectedMenu(artwork);
+    DrawPointer(menu, artwork, p.x, p.y);
+    const ScreenPosition on = game.Geometry().ToScreen(p.x, p.y);
+    ASSERT_TRUE(game.WaitForWholeScreen("the menu with the pointer at picture (" + std::to_string(p.x) + ", " +
+                                            std::to_string(p.y) + "), screen (" + std::to_string(on.x) + ", " +
+                                            std::to_string(on.y) + ")",
+                                        menu, 10s));
+  }
+  EXPECT_NE(game.Output().find("Presenting: software, Wayland shared memory of the window's 1920x1080 pixels "
+                               "(960x540 at scale 2), picture 1440x1080"),
+            std::string::npos)
+      << game.Output();
+
+  game.ClickAt(550, 270);
+  ASSERT_TRUE(game.WaitForWholeScreen("the battle screen after a click on KnN", ExpectedBattleStart(artwork), 10s));
+  // The computer may fire first, and clicks wait until its turn ends.
+  const OpponentCell cell(artwork, 4, 7);
+  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  while (!cell.Marked(game.ReadScreen()) && std::chrono::steady_clock::now() < deadline) {
+    game.ClickAt(cell.ClickX(), cell.ClickY());
+    std::this_thread::sleep_for(400ms);
+  }
+  ASSERT_TRUE(cell.Marked(game.ReadScreen()))
+      << "cell (4, 7) shows no shot; screen saved as " << game.SaveScreenshot("unmarked");
+  for (int column = 3; column <= 5; ++column) {
+    for (int row = 6; row <= 8; ++row) {
+      if (column == 4 && row == 7) continue;
+      EXPECT_FALSE(OpponentCell(artwork, column, row).Marked(game.ReadScreen()))
+          << "cell (" << column << ", " << row << ") beside the one shot is marked";
+    }
+  }
+  const auto menuBy = std::chrono::steady_clock::now() + 20s;
+  while (!ExpectedMenu(artwork).Matches(game.ReadScreen()) && std::chrono::steady_clock::now() < menuBy) {
+    game.ClickAt(170, 172);
+    std::this_thread::sleep_for(400ms);
+  }
+  ASSERT_TRUE(game.WaitForWholeScreen("the menu after a click on KnMenu", ExpectedMenu(artwork), 5s));
+  game.ClickAt(550, 370);
+  const std::optional<int> status = game.WaitForExit(10s);
+  ASSERT_TRUE(status) << "the game still runs 10 s after a click on KnE";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "the game " << DescribeWaitStatus(*status);
+}
+
+}  // namespace
