@@ -42,6 +42,10 @@ bool PictureScaler::Supports(const PixelLayout& layout) {
 
 PictureScaler::PictureScaler(const PixelLayout& layout, PixelRect shown, bool wideRows)
     : layout_(layout), shown_(shown) {
+  if (shown_.w < kPictureWidth || shown_.h < kPictureHeight) {
+    averaged_.emplace(layout_, shown_);
+    return;
+  }
   sourceColumn_.resize(static_cast<std::size_t>(shown_.w));
   for (int x = 0; x < shown_.w; ++x) sourceColumn_[x] = PictureOffset(x, shown_.w, kPictureWidth);
   firstColumn_.resize(kPictureWidth + 1);
@@ -101,6 +105,7 @@ void PictureScaler::ScaleRows(const std::uint16_t* picture, std::size_t pictureP
 
 PixelRect PictureScaler::Scale(const std::uint16_t* picture, std::size_t picturePitch, PixelRect area,
                                std::uint8_t* window, std::size_t windowPitch) const {
+  if (averaged_) return averaged_->Scale(picture, picturePitch, area, window, windowPitch);
   area = Clip(area);
   if (area.w == 0 || area.h == 0) return {};
   const int left = firstColumn_[area.x];

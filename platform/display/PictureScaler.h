@@ -1,12 +1,14 @@
 #pragma once
-// Nearest-neighbour scaling of the 16-bit RGB565 picture straight into a window's own pixel
-// format, one rectangle of the picture at a time, so that only what changed need be converted.
+// Scaling of the 16-bit RGB565 picture straight into a window's own pixel format, one rectangle of
+// the picture at a time, so that only what changed need be converted: nearest neighbour where the
+// window shows the picture at least its own size, by averaging (PictureAverager) where smaller.
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "platform/display/PictureAverager.h"
 #include "platform/display/PixelLayout.h"
 #include "platform/display/WideRowWriter.h"
 #include "platform/pictures/PictureGeometry.h"
@@ -51,4 +53,6 @@ class PictureScaler {
   std::vector<int> firstColumn_;
   std::vector<int> firstRow_;
   std::optional<WideRowWriter> wide_;
+  // Where the picture is shown smaller than it is, what scales it instead.
+  std::optional<PictureAverager> averaged_;
 };

@@ -70,7 +70,7 @@ TEST(PictureScaler, WholePictureMatchesThePointerMappingAtEveryPixel) {
   const Picture picture = test_pictures::Varied(1);
   for (const ScaleCase& c :
        {ScaleCase{1920, 1080, kXrgb8888}, ScaleCase{1366, 768, kArgb8888}, ScaleCase{1280, 1024, kRgb24},
-        ScaleCase{800, 600, kRgb565Layout}, ScaleCase{1280, 800, kRgb555}, ScaleCase{640, 480, kXrgb8888}}) {
+        ScaleCase{800, 600, kRgb565Layout}, ScaleCase{1280, 800, kRgb555}}) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     const PixelRect shown = FitPicture(c.width, c.height);
     const PictureScaler scaler(c.layout, shown);
@@ -113,19 +113,95 @@ TEST(PictureScaler, AnAreaWritesOnlyTheWindowPixelsShowingIt) {
   }
 }
 
-TEST(PictureScaler, PictureRowsShownNowhereWriteNothing) {
-  // 480 window rows for 600 picture rows: a fifth of the rows are not shown.
-  const PixelRect shown = FitPicture(640, 480);
-  const PictureScaler scaler(kXrgb8888, shown);
-  const Picture picture = test_pictures::Varied(3);
-  WindowBuffer window(640, 480, 4, 0);
-  int skipped = 0;
-  for (int y = 0; y < 600; ++y) {
-    const PixelRect written =
-        scaler.Scale(picture.Pixels(), picture.Pitch(), {0, y, 800, 1}, window.Pixels(), window.Pitch());
-    if (written.h == 0) ++skipped;
+constexpr PixelLayout kRgb30{4, 0x3FF00000, 0x000FFC00, 0x000003FF, 0};
+
+// A picture of two colours: `odd` where x + y is odd (a checkerboard), or only in column `column`.
+Picture TwoColours(std::uint16_t even, std::uint16_t odd, int column = -1) {
+  Picture p;
+  for (int y = 0; y < kPictureHeight; ++y) {
+    for (int x = 0; x < kPictureWidth; ++x) {
+      const bool marked = column < 0 ? (x + y) % 2 == 1 : x == column;
+      p.Set(x, y, marked ? odd : even);
+    }
   }
-  EXPECT_EQ(skipped, 120);
+  return p;
+}
+
+struct Mean {
+  const char* name;
+  int width;
+  int height;
+  PixelLayout layout;
+  Picture picture;
+  WindowPoint at;  // window pixel, from the top-left of the shown picture
+  std::uint32_t value;
+};
+
+// A window smaller than the picture shows each pixel as the mean of the picture pixels under it,
+// weighted by how much of each it covers, rounded, in the window's channel depth.
+TEST(PictureScaler, SmallerWindowsShowTheMeanOfThePicturePixelsUnderEachPixel) {
+  const Picture checkers = TwoColours(0x0000, 0xFFFF);
+  const Picture line = TwoColours(0x0000, 0xFFFF, 9);
+  const Mean means[] = {
+      {"half size, black and white checkers", 400, 300, kXrgb8888, checkers, {7, 3}, 0x808080},
+      {"half size, in 565", 400, 300, kRgb565Layout, checkers, {0, 0}, 0x8410},
+      {"half size, in 10-bit channels", 400, 300, kRgb30, checkers, {399, 299}, 512U << 20 | 512U << 10 | 512U},
+      // Window pixel (0, 0) covers picture pixel (0, 0) whole and a ninth of (1, 0) and (0, 1):
+      // 255 x (720 x 80 + 80 x 720) / (800 x 800), in 720ths of a picture pixel.
+      {"960x540, checkers", 960, 540, kXrgb8888, checkers, {0, 0}, 0x2E2E2E},
+      // Window column 8 covers picture columns 8 (a tenth of it) and 9 (nine tenths).
+      {"960x540, the line's column", 960, 540, kXrgb8888, line, {8, 17}, 0xE6E6E6},
+      {"960x540, left of the line", 960, 540, kXrgb8888, line, {7, 17}, 0x000000},
+      {"960x540, right of the line", 960, 540, kXrgb8888, line, {9, 17}, 0x000000},
+      {"960x540, red and blue", 960, 540, kRgb24, TwoColours(0xF800, 0x001F), {0, 0}, 0x2E00D1},
+  };
+  for (const Mean& c : means) {
+    SCOPED_TRACE(c.name);
+    const PixelRect shown = FitPicture(c.width, c.height);
+    const PictureScaler scaler(c.layout, shown);
+    WindowBuffer window(c.width, c.height, c.layout.bytesPerPixel, 0xAB);
+    EXPECT_EQ(scaler.Scale(c.picture.Pixels(), c.picture.Pitch(), {0, 0, 800, 600}, window.Pixels(), window.Pitch()),
+              shown);
+    EXPECT_EQ(window.At(shown.x + c.at.x, shown.y + c.at.y), c.value)
+        << std::hex << window.At(shown.x + c.at.x, shown.y + c.at.y);
+  }
+}
+
+// One colour stays that colour exactly, as large windows show it.
+TEST(PictureScaler, SmallerWindowsKeepAPlainColourExact) {
+  for (const PixelLayout& layout : {kXrgb8888, kRgb565Layout, kRgb30, kRgb24}) {
+    for (const std::uint16_t colour : {std::uint16_t{0x0821}, std::uint16_t{0xFFFF}, std::uint16_t{0x7BEF}}) {
+      const Picture plain = TwoColours(colour, colour);
+      const PixelRect shown = FitPicture(719, 539);
+      const PictureScaler scaler(layout, shown);
+      WindowBuffer window(719, 539, layout.bytesPerPixel, 0xAB);
+      scaler.Scale(plain.Pixels(), plain.Pitch(), {0, 0, 800, 600}, window.Pixels(), window.Pitch());
+      for (int y = shown.y; y < shown.y + shown.h; ++y) {
+        for (int x = shown.x; x < shown.x + shown.w; ++x) {
+          ASSERT_EQ(window.At(x, y), ConvertRgb565(colour, layout)) << std::hex << colour << " at " << x << ", " << y;
+        }
+      }
+    }
+  }
+}
+
+// Scaling only a changed area gives the window what scaling the whole picture gives.
+TEST(PictureScaler, SmallerWindowsTakeAChangedAreaAsTheWholePicture) {
+  const Picture before = test_pictures::Varied(7);
+  for (const PixelRect area :
+       {PixelRect{0, 0, 16, 16}, PixelRect{333, 127, 41, 3}, PixelRect{784, 592, 16, 8}, PixelRect{9, 10, 1, 1}}) {
+    Picture after = before;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+      for (int x = area.x; x < area.x + area.w; ++x) after.Set(x, y, static_cast<std::uint16_t>(~before.At(x, y)));
+    }
+    const PixelRect shown = FitPicture(960, 540);
+    const PictureScaler scaler(kXrgb8888, shown);
+    WindowBuffer changed(960, 540, 4, 0), whole(960, 540, 4, 0);
+    scaler.Scale(before.Pixels(), before.Pitch(), {0, 0, 800, 600}, changed.Pixels(), changed.Pitch());
+    scaler.Scale(after.Pixels(), after.Pitch(), area, changed.Pixels(), changed.Pitch());
+    scaler.Scale(after.Pixels(), after.Pitch(), {0, 0, 800, 600}, whole.Pixels(), whole.Pitch());
+    ASSERT_EQ(test_pictures::FirstDifference(changed, whole), "") << "area at (" << area.x << ", " << area.y << ")";
+  }
 }
 
 // Rows written eight pixels at a time, where the processor can, give exactly the pixels that the
