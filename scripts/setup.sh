@@ -17,6 +17,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev lintian devscripts
   xvfb xdotool imagemagick clang clang-format libclang-rt-14-dev iproute2 util-linux
   vde2 nftables iputils-ping openbox wmctrl x11-utils appstream desktop-file-utils weston xwayland
+  kwin-wayland dbus-daemon
 )
 
 as_root() {

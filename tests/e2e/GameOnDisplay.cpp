@@ -38,8 +38,13 @@ GameOnDisplay::GameOnDisplay(std::string stem, GameOptions options)
   std::vector<std::string> environment{"SDL_AUDIODRIVER=dummy"};
   if (options.desktop == Desktop::kX) {
     environment.insert(environment.end(), {"DISPLAY=" + session_->Display(), "SDL_VIDEODRIVER=x11"});
+  } else if (options.desktop == Desktop::kKwin) {
+    kwin_ = std::make_unique<KwinSession>(*session_, options.scale);
+    const std::vector<std::string> desktop = kwin_->ClientEnvironment();
+    environment.insert(environment.end(), desktop.begin(), desktop.end());
+    environment.insert(environment.end(), {"DISPLAY=", "SDL_VIDEODRIVER=wayland"});
   } else {
-    weston_ = std::make_unique<WestonSession>(*session_, options.scale);
+    weston_ = std::make_unique<WestonSession>(*session_, static_cast<int>(options.scale));
     const std::vector<std::string> desktop = weston_->ClientEnvironment();
     environment.insert(environment.end(), desktop.begin(), desktop.end());
     environment.emplace_back(options.desktop == Desktop::kWayland ? "SDL_VIDEODRIVER=wayland" : "SDL_VIDEODRIVER=x11");

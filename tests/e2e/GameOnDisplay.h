@@ -12,6 +12,7 @@
 
 #include "tests/e2e/ChildProcess.h"
 #include "tests/e2e/ExpectedScreen.h"
+#include "tests/e2e/KwinSession.h"
 #include "tests/e2e/ScreenGeometry.h"
 #include "tests/e2e/WestonSession.h"
 #include "tests/e2e/XvfbSession.h"
@@ -20,8 +21,9 @@
 std::string CurrentTestStem();
 
 // The desktop the game's window goes to: the X server itself, or weston on it, the game being a
-// native Wayland client or an X client of weston's XWayland.
-enum class Desktop { kX, kWayland, kXWayland };
+// native Wayland client or an X client of weston's XWayland, or KDE's kwin on it with the game as
+// a native Wayland client.
+enum class Desktop { kX, kWayland, kXWayland, kKwin };
 
 // How the game is started: on what screen, under a window manager or none, through what launcher
 // (say nsenter into another network namespace), with what variables added to its environment,
@@ -32,8 +34,9 @@ struct GameOptions {
   std::vector<std::string> launcher;
   std::vector<std::string> environment;
   Desktop desktop = Desktop::kX;
-  // On weston, its output's scale: the screen's pixels stay physical, the logical ones fewer.
-  int scale = 1;
+  // On weston (a whole number) or kwin, its output's scale: the screen's pixels stay physical, the
+  // logical ones fewer.
+  double scale = 1;
 };
 
 class GameOnDisplay {
@@ -94,6 +97,7 @@ class GameOnDisplay {
   // The game is declared after its server and desktop, so it is stopped first.
   std::unique_ptr<XvfbSession> session_;
   std::unique_ptr<WestonSession> weston_;
+  std::unique_ptr<KwinSession> kwin_;
   std::unique_ptr<ChildProcess> game_;
   // When the last click ended.
   mutable std::optional<std::chrono::steady_clock::time_point> lastClick_;
