@@ -39,12 +39,10 @@ lock_display() {
   return 1
 }
 
-# start_game_on_xvfb BINARY [LOG [own-sound]]: an Xvfb of SCREEN (800x600x16 unless set) on a
-# display locked for it that keeps its screen in $SCRATCH/fb/Xvfb_screen0, then the game on it with
-# SDL's dummy sound; with own-sound, the game chooses its sound driver itself, as on a player's
-# machine, where no sound server runs (a runtime folder of its own, empty). Without -noreset the
-# server would reset whenever its last client leaves.
-start_game_on_xvfb() {
+# start_xvfb: an Xvfb of SCREEN (800x600x16 unless set) on a display locked for it that keeps its
+# screen in $SCRATCH/fb/Xvfb_screen0; exports DISPLAY. Without -noreset the server would reset
+# whenever its last client leaves.
+start_xvfb() {
   mkdir -p "$SCRATCH/fb"
   lock_display || return 1
   exec 3> "$SCRATCH/display"
@@ -64,6 +62,13 @@ start_game_on_xvfb() {
     return 1
   fi
   export DISPLAY=:$DISPLAY_NUMBER
+}
+
+# start_game_on_xvfb BINARY [LOG [own-sound]]: start_xvfb, then the game on it with SDL's dummy
+# sound; with own-sound, the game chooses its sound driver itself, as on a player's machine, where
+# no sound server runs (a runtime folder of its own, empty).
+start_game_on_xvfb() {
+  start_xvfb || return 1
   if [ "${3:-}" = own-sound ]; then
     mkdir -m 700 "$SCRATCH/run"
     env -u SDL_AUDIODRIVER -u PULSE_SERVER -u PIPEWIRE_REMOTE -u PIPEWIRE_RUNTIME_DIR \

@@ -13,12 +13,14 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "tests/e2e/Artwork.h"
 #include "tests/e2e/DisplayLock.h"
 #include "tests/e2e/GameOnDisplay.h"
 #include "tests/e2e/GameScreens.h"
 #include "tests/e2e/TempDirectory.h"
+#include "tests/e2e/WaylandLeaks.h"
 
 namespace {
 
@@ -38,13 +40,9 @@ void PrintTo(const Stack& stack, std::ostream* out) { *out << stack.name; }
 GameOptions OptionsFor(const Stack& stack) {
   // Mesa's llvmpipe, forced, would take every core from the tests running beside this one.
   GameOptions options{kDesktopScreen, false, {}, {"LP_NUM_THREADS=0"}, stack.desktop};
-#ifdef BROADSIDE_SANITIZED
-  // The system's Wayland client side (Mesa's EGL, the modules it loads and unloads again) leaks at
-  // exit where no suppression can name it; memory errors are still caught.
   if (stack.desktop == Desktop::kWayland) {
-    options.environment.emplace_back("ASAN_OPTIONS=detect_leaks=0:halt_on_error=1");
+    for (std::string& variable : WaylandClientVariables()) options.environment.push_back(std::move(variable));
   }
-#endif
   if (*stack.presenter != '\0') options.environment.push_back(std::string("BROADSIDE_PRESENTER=") + stack.presenter);
   return options;
 }

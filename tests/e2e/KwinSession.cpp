@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr const char* kSocketName = "broadside-kwin";
-constexpr std::chrono::seconds kStartTimeout{30};
-constexpr std::chrono::milliseconds kPollPeriod{20};
+constexpr const char* kKwinSocketName = "broadside-kwin";
+constexpr std::chrono::seconds kKwinStartTimeout{30};
+constexpr std::chrono::milliseconds kKwinPollPeriod{20};
 
 std::string ReadKwinFile(const std::string& path) {
   std::ifstream file(path);
@@ -23,12 +23,12 @@ std::string ReadKwinFile(const std::string& path) {
 
 // Waits until `path` exists while `process` runs; throws with the log otherwise.
 void WaitForFile(const std::filesystem::path& path, ChildProcess& process, const std::string& log) {
-  const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
+  const auto deadline = std::chrono::steady_clock::now() + kKwinStartTimeout;
   while (!std::filesystem::exists(path)) {
     if (process.WaitForExit(std::chrono::milliseconds{0}) || std::chrono::steady_clock::now() >= deadline) {
       throw std::runtime_error("no " + path.string() + ":\n" + ReadKwinFile(log));
     }
-    std::this_thread::sleep_for(kPollPeriod);
+    std::this_thread::sleep_for(kKwinPollPeriod);
   }
 }
 
@@ -53,16 +53,16 @@ KwinSession::KwinSession(const XvfbSession& server, double scale) {
   const std::string log = directory + "/kwin.log";
   kwin_ = std::make_unique<ChildProcess>(
       std::vector<std::string>{binary, "--x11-display", server.Display(), "--width", logical(screen.width), "--height",
-                               logical(screen.height), "--scale", scaleText, "--socket", kSocketName},
+                               logical(screen.height), "--scale", scaleText, "--socket", kKwinSocketName},
       std::vector<std::string>{"DISPLAY=" + server.Display(), "XDG_RUNTIME_DIR=" + runtime_.Path().string(),
                                "WAYLAND_DISPLAY=", "HOME=" + directory,
                                "DBUS_SESSION_BUS_ADDRESS=unix:path=" + busSocket,
                                // QPainter at once: without a GPU OpenGL fails anyway.
                                "KWIN_COMPOSE=Q"},
       log);
-  WaitForFile(runtime_.Path() / kSocketName, *kwin_, log);
+  WaitForFile(runtime_.Path() / kKwinSocketName, *kwin_, log);
 }
 
 std::vector<std::string> KwinSession::ClientEnvironment() const {
-  return {std::string("WAYLAND_DISPLAY=") + kSocketName, "XDG_RUNTIME_DIR=" + runtime_.Path().string()};
+  return {std::string("WAYLAND_DISPLAY=") + kKwinSocketName, "XDG_RUNTIME_DIR=" + runtime_.Path().string()};
 }

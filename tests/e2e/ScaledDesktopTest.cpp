@@ -15,6 +15,7 @@
 #include "tests/e2e/Artwork.h"
 #include "tests/e2e/GameOnDisplay.h"
 #include "tests/e2e/GameScreens.h"
+#include "tests/e2e/WaylandLeaks.h"
 
 namespace {
 
@@ -42,8 +43,10 @@ class ScaledDesktopTest : public ::testing::TestWithParam<Scaled> {};
 
 TEST_P(ScaledDesktopTest, MenuAndBattleShowTheScreensOwnPixelsAndClicksLandOnThem) {
   Artwork artwork(BROADSIDE_ASSETS_DIR);
-  GameOnDisplay game(CurrentTestStem(),
-                     GameOptions{ScreenSize{1920, 1080, 24}, false, {}, {}, GetParam().desktop, GetParam().scale});
+  GameOnDisplay game(
+      CurrentTestStem(),
+      GameOptions{
+          ScreenSize{1920, 1080, 24}, false, {}, WaylandClientVariables(), GetParam().desktop, GetParam().scale});
   ASSERT_TRUE(game.WaitForWindow());
   for (const Point& p : GetParam().pointerPoints) {
     game.MoveTo(p.x, p.y);
