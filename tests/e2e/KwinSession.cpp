@@ -4,11 +4,12 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <thread>
+
+#include "tests/e2e/TextFile.h"
 
 namespace {
 
@@ -16,17 +17,12 @@ constexpr const char* kKwinSocketName = "broadside-kwin";
 constexpr std::chrono::seconds kKwinStartTimeout{30};
 constexpr std::chrono::milliseconds kKwinPollPeriod{20};
 
-std::string ReadKwinFile(const std::string& path) {
-  std::ifstream file(path);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
-
 // Waits until `path` exists while `process` runs; throws with the log otherwise.
 void WaitForFile(const std::filesystem::path& path, ChildProcess& process, const std::string& log) {
   const auto deadline = std::chrono::steady_clock::now() + kKwinStartTimeout;
   while (!std::filesystem::exists(path)) {
     if (process.WaitForExit(std::chrono::milliseconds{0}) || std::chrono::steady_clock::now() >= deadline) {
-      throw std::runtime_error("no " + path.string() + ":\n" + ReadKwinFile(log));
+      throw std::runtime_error("no " + path.string() + ":\n" + ReadTextFile(log));
     }
     std::this_thread::sleep_for(kKwinPollPeriod);
   }

@@ -6,20 +6,16 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <thread>
+
+#include "tests/e2e/TextFile.h"
 
 namespace {
 
 constexpr const char* kSocketName = "broadside-wayland";
 constexpr std::chrono::seconds kWestonStartTimeout{20};
 constexpr std::chrono::milliseconds kLogPollPeriod{20};
-
-std::string ReadWestonFile(const std::string& path) {
-  std::ifstream file(path);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
 
 // ":N" from the log's line "xserver listening on display :N", "" before weston has written it.
 std::string XWaylandDisplay(const std::string& log) {
@@ -68,14 +64,14 @@ WestonSession::WestonSession(const XvfbSession& server, int scale)
       server_.Directory() + "/weston.out");
   const auto deadline = std::chrono::steady_clock::now() + kWestonStartTimeout;
   while (true) {
-    const std::string log = ReadWestonFile(logPath_);
+    const std::string log = ReadTextFile(logPath_);
     const std::string display = XWaylandDisplay(log);
     if (!display.empty() && std::filesystem::exists(runtime_.Path() / kSocketName)) {
       xDisplay_ = display;
       break;
     }
     if (weston_->WaitForExit(std::chrono::milliseconds{0}) || std::chrono::steady_clock::now() >= deadline) {
-      throw std::runtime_error("weston did not start:\n" + log + ReadWestonFile(server_.Directory() + "/weston.out"));
+      throw std::runtime_error("weston did not start:\n" + log + ReadTextFile(server_.Directory() + "/weston.out"));
     }
     std::this_thread::sleep_for(kLogPollPeriod);
   }
