@@ -19,6 +19,9 @@ PACKAGES=(
   vde2 nftables iputils-ping openbox wmctrl x11-utils appstream desktop-file-utils weston xwayland
   kwin-wayland dbus-daemon
 )
+# What cross-building for Windows and running it under Wine need besides the game's (windows.sh,
+# and test.sh for the Windows tests): the sources of Google Test are built for Windows too.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 zip nsis dpkg-dev libgtest-dev)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -9,11 +9,12 @@
 
 #include "platform/display/FullScreenWindow.h"
 #include "platform/display/GpuPresenter.h"
+#include "platform/display/GpuSystem.h"
 #include "platform/display/PresenterChoice.h"
 #include "platform/display/SoftwarePresenter.h"
+#include "platform/display/SystemPresenter.h"
 #include "platform/display/VideoDriverChoice.h"
-#include "platform/display/WaylandPresenter.h"
-#include "platform/display/XImagePresenter.h"
+#include "platform/display/WindowManager.h"
 
 namespace {
 
@@ -26,20 +27,14 @@ bool WantGpu(const std::optional<PresenterKind>& forced, std::string& why) {
     why = std::string("as ") + kPresenterVariable + " says";
     if (*forced == PresenterKind::Gpu) return true;
   }
-  // Unless the GPU's path is asked for, Mesa's llvmpipe may still draw for the game: the probe,
-  // SDL's backing of a Wayland surface, the renderer where no surface can be had. One thread of it
-  // costs far less than a thread per core spinning beside the game.
-  setenv("LP_NUM_THREADS", "0", 0);
+  // Unless the GPU's path is asked for, a software rasteriser may still draw for the game.
+  LimitSoftwareRasteriser();
   if (forced) return false;
   if (HeadlessVideoDriver()) {
     why = "headless video driver";
     return false;
   }
-  if (!HasGpuDevice("/dev")) {
-    why = "no GPU device in /dev";
-    return false;
-  }
-  return true;
+  return PrepareGpuProbe(why);
 }
 
 // The GPU's presenter, unless it cannot start or, unasked for, runs on a software rasteriser.
@@ -70,9 +65,10 @@ WindowPtr OpenWithRenderer(std::unique_ptr<Presenter>& presenter, std::string& w
   return nullptr;
 }
 
-// The window with the presenter for it: the GPU's where there is one worth having, otherwise on
-// Wayland the game's own buffers, otherwise the window's own surface, otherwise an X image of the
-// window's pixels, otherwise SDL's renderer. No window: the reason is on stderr.
+// The window with the presenter for it: the GPU's where there is one worth having, otherwise the
+// system's own before the window's surface (on Wayland the game's own buffers), otherwise the
+// window's own surface, otherwise the system's own for a window without one (an X image of the
+// window's pixels), otherwise SDL's renderer. No window: the reason is on stderr.
 WindowPtr OpenWithPresenter(std::unique_ptr<Presenter>& presenter) {
   std::string complaint;
   const std::optional<PresenterKind> forced = ForcedPresenter(std::getenv(kPresenterVariable), complaint);
@@ -102,7 +98,7 @@ WindowPtr OpenWithPresenter(std::unique_ptr<Presenter>& presenter) {
   // window's surface, which SDL would back with a renderer of its own.
   if (!presenter && wayland) {
     std::string failure;
-    presenter = WaylandPresenter::Open(window.get(), failure);
+    presenter = OpenOwnBufferPresenter(window.get(), failure);
     if (!presenter) why += (why.empty() ? "" : "; ") + failure;
   }
   if (!presenter) {
@@ -113,7 +109,7 @@ WindowPtr OpenWithPresenter(std::unique_ptr<Presenter>& presenter) {
       why += (why.empty() ? "" : "; ") + std::string("the window has no surface: ") + SDL_GetError();
       software.reset();
       std::string failure;
-      presenter = XImagePresenter::Open(window.get(), failure);
+      presenter = OpenSystemPresenter(window.get(), failure);
       if (!presenter) {
         why += "; " + failure;
         window.reset();

@@ -19,7 +19,3 @@ PixelRect PictureIn(SDL_Window* window);
 // Whether the window covers its display, as it does unless a manager shows it smaller or elsewhere;
 // a window on bare X counts, being the screen's size already.
 bool ShowsFullScreen(SDL_Window* window);
-// Asks the manager again to show the window full screen: a manager may lose the request or drop
-// the state soon after (weston's XWayland did, now and then, under load). X only; returns whether
-// it asked.
-bool AskFullScreenAgain(SDL_Window* window);

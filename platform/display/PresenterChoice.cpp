@@ -7,8 +7,9 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kSoftwareRasterisers{"llvmpipe", "softpipe", "swrast", "lavapipe",
-                                                               "software rasterizer"};
+// Mesa's, and Microsoft's own OpenGL on a Windows without a GPU driver.
+constexpr std::array<std::string_view, 6> kSoftwareRasterisers{
+    "llvmpipe", "softpipe", "swrast", "lavapipe", "software rasterizer", "gdi generic"};
 
 std::string Lower(std::string_view text) {
   std::string lower(text);

@@ -17,7 +17,8 @@ inline constexpr const char* kPresenterVariable = "BROADSIDE_PRESENTER";
 std::optional<PresenterKind> ForcedPresenter(const char* value, std::string& complaint);
 
 // Whether an OpenGL renderer name is a rasteriser running on the CPU (Mesa's llvmpipe, softpipe,
-// swrast, lavapipe, or one that says "Software Rasterizer"): drawing through it is no GPU.
+// swrast, lavapipe, or one that says "Software Rasterizer"; Windows's "GDI Generic"): drawing through
+// it is no GPU.
 bool IsSoftwareRasteriser(std::string_view glRenderer);
 
 // Whether `devices` (normally /dev) holds a GPU's device: a DRM render node or an NVIDIA device.

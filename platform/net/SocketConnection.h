@@ -19,16 +19,16 @@ struct SocketConnection {
 
   // Takes over a freshly connected descriptor (none: closed).
   void Adopt(SocketFd connected);
-  // poll(2) flags to watch for.
-  short PollEvents() const;
-  // Sends queued bytes until done or the kernel is full; the errno of a failed send, else 0.
+  // What to poll it for: writing too while bytes wait to be sent.
+  SocketPoll PollFor() const { return {.socket = fd.Get(), .wantWrite = outPos < out.size()}; }
+  // Sends queued bytes until done or the system is full; the error of a failed send, else 0.
   int Flush();
-  // Acts on revents after poll: sends queued bytes when writable, then raises the handler that
+  // Acts on a poll's result: sends queued bytes when writable, then raises the handler that
   // waiting text, a close or an error calls for (see Dispatch). The read event is then disarmed
   // until ReceiveText.
   template <typename Read, typename Closed>
-  bool Serve(short revents, Read&& read, Closed&& closed) {
-    const ConnectionEvent event = Interpret(revents);
+  bool Serve(const SocketPoll& polled, Read&& read, Closed&& closed) {
+    const ConnectionEvent event = Interpret(polled);
     if (event.kind == ConnectionEvent::Kind::Readable) {
       readArmed = false;
     }
@@ -39,7 +39,7 @@ struct SocketConnection {
 
  private:
   // Tells data from a close or an error, once queued bytes are sent.
-  ConnectionEvent Interpret(short revents);
+  ConnectionEvent Interpret(const SocketPoll& polled);
   // Whether text, the peer's close or an error waits to be read, without reading it.
   ConnectionEvent PeekRead();
 };

@@ -1,8 +1,6 @@
 #include "platform/net/SocketError.h"
 
-#include <netdb.h>
-
-#include <cstring>
+#include "platform/net/SocketSystem.h"
 
 namespace {
 
@@ -12,13 +10,14 @@ PlatformError CallError(const std::string& message, int code, const std::string&
 
 }  // namespace
 
-PlatformError SocketCallError(int error, const std::string& api) { return CallError(std::strerror(error), error, api); }
+PlatformError SocketCallError(int error, const std::string& api) {
+  return CallError(SocketErrorMessage(error), error, api);
+}
 
 PlatformError SocketLookupError(int code, int systemError) {
-  if (code == EAI_SYSTEM) {
-    return SocketCallError(systemError, "ASync Lookup");
-  }
-  return CallError(gai_strerror(code), code, "ASync Lookup");
+  int shown = 0;
+  const std::string message = LookupErrorMessage(code, systemError, shown);
+  return CallError(message, shown, "ASync Lookup");
 }
 
 PlatformError SocketEventError(int error) {

@@ -1,24 +1,11 @@
 #pragma once
 // A host name lookup run on a worker thread, so the main loop never waits for a name server.
 
-#include <sys/socket.h>
-
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
-struct SocketAddress {
-  sockaddr_storage address{};
-  socklen_t length = 0;
-  int family = AF_UNSPEC;
-};
-
-struct SocketLookupResult {
-  int code = 0;         // getaddrinfo's result; 0 on success
-  int systemError = 0;  // errno when code is EAI_SYSTEM
-  std::vector<SocketAddress> addresses;
-};
+#include "platform/net/SocketSystem.h"
 
 class SocketLookup {
  public:

@@ -1,10 +1,6 @@
 #include "platform/net/TClientSocket.h"
 
-#include <poll.h>
-#include <sys/socket.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <optional>
 
@@ -24,6 +20,7 @@ constexpr Clock::duration kJoinTimeout = std::chrono::seconds(15);
 }  // namespace
 
 struct TClientSocket::Impl {
+  SocketSystemUse system;
   enum class Phase { Idle, LookingUp, Connecting, Connected };
   Phase phase = Phase::Idle;
   std::optional<SocketLookup> lookup;
@@ -33,7 +30,7 @@ struct TClientSocket::Impl {
   SocketFd connecting;
   Clock::time_point joinDeadline;
   Clock::time_point attemptDeadline;
-  TCustomWinSocket socket{-1};
+  TCustomWinSocket socket;
 
   void Reset() {
     phase = Phase::Idle;
@@ -104,30 +101,30 @@ void TClientSocket::LookupProgress() {
   client.next = 0;
   client.joinDeadline = Clock::now() + kJoinTimeout;
   // The error only stands if the lookup gave no address at all.
-  ConnectNext(EADDRNOTAVAIL);
+  ConnectNext(kSocketNoAddress);
 }
 
 void TClientSocket::ConnectNext(int error) {
   Impl& client = *impl_;
   while (client.next < client.addresses.size()) {
     const SocketAddress& address = client.addresses[client.next++];
-    client.connecting = SocketFd(::socket(address.family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    client.connecting = SocketFd(OpenStreamSocket(address.family, error));
     if (!client.connecting.Valid()) {
-      error = errno;
       continue;
     }
-    if (::connect(client.connecting.Get(), reinterpret_cast<const sockaddr*>(&address.address), address.length) == 0) {
+    const int started = StartConnect(client.connecting.Get(), address);
+    if (started == 0) {
       Established();
       return;
     }
-    if (errno == EINPROGRESS) {
+    if (started < 0) {
       const auto attempts = static_cast<Clock::rep>(client.addresses.size() - client.next + 1);
       const Clock::time_point now = Clock::now();
       client.attemptDeadline = now + std::max(client.joinDeadline - now, Clock::duration::zero()) / attempts;
       client.phase = Impl::Phase::Connecting;
       return;
     }
-    error = errno;
+    error = started;
   }
   client.Reset();
   throw SocketEventError(error);
@@ -135,19 +132,15 @@ void TClientSocket::ConnectNext(int error) {
 
 void TClientSocket::ConnectProgress() {
   Impl& client = *impl_;
-  pollfd watched{client.connecting.Get(), POLLOUT, 0};
-  if (::poll(&watched, 1, 0) <= 0) {
-    if (Clock::now() >= client.attemptDeadline) {
-      client.connecting.Reset();
-      ConnectNext(ETIMEDOUT);
-    }
-    return;
-  }
-  if (const int error = client.connecting.PendingError(); error != 0) {
-    client.connecting.Reset();
-    ConnectNext(error);
-  } else if ((watched.revents & POLLOUT) != 0) {
+  const int result = ConnectResult(client.connecting.Get());
+  if (result == 0) {
     Established();
+  } else if (result > 0) {
+    client.connecting.Reset();
+    ConnectNext(result);
+  } else if (Clock::now() >= client.attemptDeadline) {
+    client.connecting.Reset();
+    ConnectNext(kSocketTimedOut);
   }
 }
 
@@ -168,8 +161,8 @@ void TClientSocket::Serve() {
     return;
   }
   SocketConnection& socket = impl_->socket.impl();
-  pollfd watched{socket.fd.Get(), socket.PollEvents(), 0};
-  if (::poll(&watched, 1, 0) <= 0) {
+  SocketPoll polled = socket.PollFor();
+  if (!PollSockets({&polled, 1})) {
     return;
   }
   const auto read = [this] {
@@ -182,7 +175,7 @@ void TClientSocket::Serve() {
     Closed();
     return true;
   };
-  socket.Serve(watched.revents, read, closed);
+  socket.Serve(polled, read, closed);
 }
 
 void TClientSocket::Closed() {

@@ -1,9 +1,5 @@
 #include "platform/net/TCustomWinSocket.h"
 
-#include <sys/socket.h>
-
-#include <cerrno>
-
 #include "platform/net/SocketConnection.h"
 #include "platform/net/SocketError.h"
 
@@ -14,7 +10,7 @@ constexpr std::size_t kReceiveLimit = 64 * 1024;
 
 }  // namespace
 
-TCustomWinSocket::TCustomWinSocket(int fd) : impl_(std::make_unique<SocketConnection>()) { impl_->fd = SocketFd(fd); }
+TCustomWinSocket::TCustomWinSocket() : impl_(std::make_unique<SocketConnection>()) {}
 
 TCustomWinSocket::~TCustomWinSocket() = default;
 
@@ -37,20 +33,21 @@ std::string TCustomWinSocket::ReceiveText() {
   std::string text(kReceiveLimit, '\0');
   std::size_t received = 0;
   while (received < text.size()) {
-    const ssize_t got = ::recv(impl_->fd.Get(), text.data() + received, text.size() - received, MSG_DONTWAIT);
+    int error = 0;
+    const std::ptrdiff_t got =
+        ReceiveSome(impl_->fd.Get(), text.data() + received, text.size() - received, false, error);
     if (got > 0) {
       received += static_cast<std::size_t>(got);
       continue;
     }
-    if (got == 0 || WouldBlock(errno)) {
+    if (got == 0 || WouldBlock(error)) {
       break;
     }
-    if (errno == EINTR) {
+    if (Interrupted(error)) {
       continue;
     }
     // Text read before the failure is handed over; the next poll reports the broken connection.
     if (received == 0) {
-      const int error = errno;
       Close();
       throw SocketCallError(error, "recv");
     }

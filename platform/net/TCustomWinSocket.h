@@ -10,8 +10,8 @@ struct SocketConnection;
 
 class TCustomWinSocket {
  public:
-  // Takes over a connected descriptor; -1 for none yet.
-  explicit TCustomWinSocket(int fd);
+  // Not connected until a socket component hands it a connection.
+  TCustomWinSocket();
   ~TCustomWinSocket();
   TCustomWinSocket(const TCustomWinSocket&) = delete;
   TCustomWinSocket& operator=(const TCustomWinSocket&) = delete;

@@ -1,18 +1,15 @@
 #include "platform/net/TServerSocket.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/net/SocketConnection.h"
 #include "platform/net/SocketError.h"
 
 struct TServerSocket::Impl {
+  SocketSystemUse system;
   SocketFd listener;
   std::vector<std::unique_ptr<TCustomWinSocket>> connections;
   // With one client: a newcomer accepted while the seated peer's close was still to be handled. It
@@ -44,42 +41,6 @@ namespace {
 // Clients taken per pass, so a stream of connecting peers cannot hold up the loop.
 constexpr int kAcceptsPerPass = 64;
 
-// A non-blocking listener on every local address: IPv6 taking IPv4 as well where the system has it.
-SocketFd OpenListener(int port) {
-  SocketFd fd(::socket(AF_INET6, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-  const int off = 0;
-  const bool dualStack = fd.Valid() && setsockopt(fd.Get(), IPPROTO_IPV6, IPV6_V6ONLY, &off, sizeof(off)) == 0;
-  if (!dualStack) {
-    fd = SocketFd(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-    if (!fd.Valid()) {
-      throw SocketCallError(errno, "socket");
-    }
-  }
-  const int on = 1;
-  setsockopt(fd.Get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
-  int bound = 0;
-  if (dualStack) {
-    sockaddr_in6 address{};
-    address.sin6_family = AF_INET6;
-    address.sin6_addr = in6addr_any;
-    address.sin6_port = htons(static_cast<std::uint16_t>(port));
-    bound = ::bind(fd.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address));
-  } else {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_ANY);
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    bound = ::bind(fd.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address));
-  }
-  if (bound != 0) {
-    throw SocketCallError(errno, "bind");
-  }
-  if (::listen(fd.Get(), SOMAXCONN) != 0) {
-    throw SocketCallError(errno, "listen");
-  }
-  return fd;
-}
-
 }  // namespace
 
 TServerSocket::TServerSocket(EventLoop& loop) : loop_(loop), impl_(std::make_unique<Impl>()) { loop_.Attach(*this); }
@@ -94,7 +55,12 @@ void TServerSocket::SetActive(bool active) {
   }
   ++impl_->generation;
   if (active) {
-    impl_->listener = OpenListener(Port);
+    int error = 0;
+    std::string api;
+    impl_->listener = SocketFd(OpenListener(Port, error, api));
+    if (!impl_->listener.Valid()) {
+      throw SocketCallError(error, api);
+    }
   } else {
     impl_->listener.Reset();
     impl_->waiting.Reset();
@@ -102,17 +68,7 @@ void TServerSocket::SetActive(bool active) {
   }
 }
 
-int TServerSocket::LocalPort() const {
-  sockaddr_storage address{};
-  socklen_t length = sizeof(address);
-  if (!Active() || getsockname(impl_->listener.Get(), reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-    return 0;
-  }
-  if (address.ss_family == AF_INET6) {
-    return ntohs(reinterpret_cast<const sockaddr_in6*>(&address)->sin6_port);
-  }
-  return ntohs(reinterpret_cast<const sockaddr_in*>(&address)->sin_port);
-}
+int TServerSocket::LocalPort() const { return Active() ? ::LocalPort(impl_->listener.Get()) : 0; }
 
 int TServerSocket::ActiveConnections() const {
   return static_cast<int>(std::count_if(impl_->connections.begin(), impl_->connections.end(),
@@ -138,19 +94,19 @@ void TServerSocket::Poll(LoopClock::time_point) {
     return;
   }
   const std::vector<TCustomWinSocket*> open = server.Snapshot();
-  std::vector<pollfd> watched{{server.listener.Get(), POLLIN, 0}};
+  std::vector<SocketPoll> watched{{.socket = server.listener.Get()}};
   for (TCustomWinSocket* connection : open) {
-    watched.push_back({connection->impl().fd.Get(), connection->impl().PollEvents(), 0});
+    watched.push_back(connection->impl().PollFor());
   }
-  if (::poll(watched.data(), watched.size(), 0) <= 0) {
+  if (!PollSockets(watched)) {
     return;
   }
-  if ((watched[0].revents & POLLIN) != 0 && !Accept(generation)) {
+  if (watched[0].readable && !Accept(generation)) {
     return;
   }
   for (std::size_t i = 0; i < open.size(); ++i) {
     // A handler earlier in this pass may have closed it; the next pass removes it.
-    if (open[i]->Connected() && !Serve(*open[i], watched[i + 1].revents, generation)) {
+    if (open[i]->Connected() && !Serve(*open[i], watched[i + 1], generation)) {
       return;
     }
   }
@@ -168,10 +124,11 @@ bool TServerSocket::DropClosed(std::uint64_t generation) {
 bool TServerSocket::Accept(std::uint64_t generation) {
   Impl& server = *impl_;
   for (int accepts = 0; accepts < kAcceptsPerPass; ++accepts) {
-    SocketFd accepted(::accept4(server.listener.Get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
+    int error = 0;
+    SocketFd accepted(AcceptClient(server.listener.Get(), error));
     if (!accepted.Valid()) {
       // A client that gave up before it was accepted leaves nothing to accept; try the next one.
-      if (errno == ECONNABORTED || errno == EINTR) {
+      if (error == kSocketAcceptAborted || Interrupted(error)) {
         continue;
       }
       // Nothing waiting, or out of descriptors: the client stays queued for a later pass.
@@ -200,7 +157,7 @@ bool TServerSocket::SeatWaiting(std::uint64_t generation) {
 }
 
 bool TServerSocket::Add(SocketFd accepted, std::uint64_t generation) {
-  auto connection = std::make_unique<TCustomWinSocket>(-1);
+  auto connection = std::make_unique<TCustomWinSocket>();
   connection->impl().Adopt(std::move(accepted));
   TCustomWinSocket& added = *impl_->connections.emplace_back(std::move(connection));
   if (OnClientConnect) {
@@ -209,7 +166,7 @@ bool TServerSocket::Add(SocketFd accepted, std::uint64_t generation) {
   return impl_->generation == generation;
 }
 
-bool TServerSocket::Serve(TCustomWinSocket& connection, short revents, std::uint64_t generation) {
+bool TServerSocket::Serve(TCustomWinSocket& connection, const SocketPoll& polled, std::uint64_t generation) {
   const auto read = [&] {
     if (OnClientRead) {
       OnClientRead(connection);
@@ -220,7 +177,7 @@ bool TServerSocket::Serve(TCustomWinSocket& connection, short revents, std::uint
     connection.Close();
     return Disconnect(connection, generation);
   };
-  return connection.impl().Serve(revents, read, closed);
+  return connection.impl().Serve(polled, read, closed);
 }
 
 bool TServerSocket::Disconnect(TCustomWinSocket& connection, std::uint64_t generation) {

@@ -13,6 +13,7 @@
 #include "platform/net/TCustomWinSocket.h"
 
 class SocketFd;
+struct SocketPoll;
 
 class TServerSocket final : public LoopClient {
  public:
@@ -55,7 +56,7 @@ class TServerSocket final : public LoopClient {
   // Adds an accepted client with its event.
   bool Add(SocketFd accepted, std::uint64_t generation);
   // Reads, sends queued bytes, or closes, as the connection's poll result says.
-  bool Serve(TCustomWinSocket& connection, short revents, std::uint64_t generation);
+  bool Serve(TCustomWinSocket& connection, const SocketPoll& polled, std::uint64_t generation);
   // Removes a connection with its event.
   bool Disconnect(TCustomWinSocket& connection, std::uint64_t generation);
 

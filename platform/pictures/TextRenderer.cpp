@@ -5,10 +5,10 @@
 #include <functional>
 
 #include "platform/PlatformError.h"
+#include "platform/pictures/FontFile.h"
 #include "platform/pictures/Rgb565.h"
 
 namespace {
-constexpr const char* kFontPath = BROADSIDE_FONT_PATH;
 // The face is sized in points at the desktop's usual 96 dpi, not SDL_ttf's 72.
 constexpr unsigned kDpi = 96;
 
@@ -68,8 +68,9 @@ TTF_Font* TextRenderer::Font(int points) {
   }
   auto found = fonts_.find(points);
   if (found != fonts_.end()) return found->second.get();
-  FontPtr font(TTF_OpenFontDPI(kFontPath, points, kDpi, kDpi));
-  if (!font) throw PlatformError(std::string("Font '") + kFontPath + "' cannot be opened: " + TTF_GetError());
+  const std::string path = FontFile();
+  FontPtr font(TTF_OpenFontDPI(path.c_str(), points, kDpi, kDpi));
+  if (!font) throw PlatformError("Font '" + path + "' cannot be opened: " + TTF_GetError());
   return fonts_.emplace(points, std::move(font)).first->second.get();
 }
 

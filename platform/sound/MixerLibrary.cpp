@@ -1,12 +1,12 @@
 #include "platform/sound/MixerLibrary.h"
 
-#include <dlfcn.h>
+#include "platform/sound/SystemLibrary.h"
 
 namespace {
 
 template <typename Function>
 bool Find(void* handle, const char* name, Function& function, std::string& failure) {
-  function = reinterpret_cast<Function>(dlsym(handle, name));
+  function = reinterpret_cast<Function>(SystemLibraryFunction(handle, name));
   if (function == nullptr && failure.empty()) failure = std::string("no ") + name + " in the mixer";
   return function != nullptr;
 }
@@ -15,13 +15,8 @@ bool Find(void* handle, const char* name, Function& function, std::string& failu
 
 std::unique_ptr<MixerLibrary> MixerLibrary::Open(const char* library, std::string& failure) {
   failure.clear();
-  // Never unmapped (RTLD_NODELETE): the sounds converted with it free themselves through it, and
-  // libraries it brings do not all survive being unloaded.
-  void* handle = dlopen(library, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-  if (handle == nullptr) {
-    failure = dlerror();
-    return nullptr;
-  }
+  void* handle = OpenSystemLibrary(library, failure);
+  if (handle == nullptr) return nullptr;
   std::unique_ptr<MixerLibrary> mixer(new MixerLibrary(handle));
   const bool found = Find(handle, "Mix_OpenAudio", mixer->OpenAudio, failure) &&
                      Find(handle, "Mix_CloseAudio", mixer->CloseAudio, failure) &&
@@ -34,4 +29,4 @@ std::unique_ptr<MixerLibrary> MixerLibrary::Open(const char* library, std::strin
   return mixer;
 }
 
-MixerLibrary::~MixerLibrary() { dlclose(handle_); }
+MixerLibrary::~MixerLibrary() { CloseSystemLibrary(handle_); }

@@ -5,10 +5,9 @@
 
 #include <memory>
 
-class MixerLibrary;
+#include "platform/sound/SystemLibrary.h"
 
-// The name the runtime package installs SDL_mixer under (libsdl2-mixer-2.0-0).
-inline constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
+class MixerLibrary;
 
 class TDXSound {
  public:

@@ -33,6 +33,7 @@ constexpr Renderer kRenderers[] = {
     {"Mesa X11 swrast", true},
     {"Software Rasterizer", true},
     {"zink (llvmpipe (LLVM 15.0.6, 256 bits))", true},
+    {"GDI Generic", true},
     {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
     {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-18-amd64)", false},
     {"NVIDIA GeForce RTX 3060/PCIe/SSE2", false},

@@ -1,0 +1,45 @@
+# Cross-builds the game for 64-bit Windows in build-windows/ and packs it. Sourced after
+# scripts/setup.sh: uses ROOT_DIR and configure.
+
+source "$ROOT_DIR/scripts/windows/deps.sh"
+
+WINDOWS_DIR="$ROOT_DIR/build-windows"
+WINDOWS_BUILD_DIR="$WINDOWS_DIR/game"
+WINDOWS_ZIP="$WINDOWS_DIR/broadside-windows.zip"
+WINDOWS_INSTALLER="$WINDOWS_DIR/broadside-windows-setup.exe"
+
+# windows_build [CMAKE OPTIONS...]: the libraries, the generators for this machine, then the game.
+windows_build() {
+  windows_deps "$WINDOWS_DIR/deps"
+  # The pictures and sounds are made here, by a build of the generators for this machine.
+  configure "$WINDOWS_DIR/host" -DBROADSIDE_TESTS=OFF -DBROADSIDE_BENCH=OFF -DBROADSIDE_FUZZ=OFF \
+    -DCMAKE_UNITY_BUILD=ON
+  cmake --build "$WINDOWS_DIR/host" --target make_assets make_icon
+  configure "$WINDOWS_BUILD_DIR" -DCMAKE_TOOLCHAIN_FILE="$WINDOWS_TOOLCHAIN" \
+    -DBROADSIDE_WINDOWS_DEPS="$WINDOWS_DEPS_DIR" -DBROADSIDE_HOST_TOOLS="$WINDOWS_DIR/host/BroadsideHostTools.cmake" \
+    -DBROADSIDE_BENCH=OFF -DBROADSIDE_FUZZ=OFF "$@"
+  cmake --build "$WINDOWS_BUILD_DIR"
+}
+
+# windows_package: the zip, with every file in one folder, and the installer when NSIS is there.
+windows_package() {
+  local stage="$WINDOWS_DIR/stage"
+  rm -rf "$stage" "$WINDOWS_ZIP"
+  cmake --install "$WINDOWS_BUILD_DIR" --prefix "$stage/Broadside" --strip >/dev/null
+  (cd "$stage" && zip -qr -X "$WINDOWS_ZIP" Broadside)
+  echo "Wrote $WINDOWS_ZIP ($(du -k "$WINDOWS_ZIP" | cut -f1) KiB)"
+  if command -v makensis >/dev/null; then
+    # The uninstaller removes exactly the files the installer laid down.
+    (cd "$stage/Broadside" && find . -type f | sed 's|^\./||; s|/|\\|g; s|.*|  Delete "$INSTDIR\\&"|' &&
+      find . -mindepth 1 -type d | sort -r | sed 's|^\./||; s|/|\\|g; s|.*|  RMDir "$INSTDIR\\&"|') \
+      >"$stage/uninstall.nsh"
+    makensis -V2 -DSTAGE="$stage/Broadside" -DUNINSTALL_LIST="$stage/uninstall.nsh" \
+      -DOUTFILE="$WINDOWS_INSTALLER" -DVERSION="$(windows_version)" "$ROOT_DIR/app/windows/broadside.nsi"
+    echo "Wrote $WINDOWS_INSTALLER ($(du -k "$WINDOWS_INSTALLER" | cut -f1) KiB)"
+  fi
+}
+
+# The game's version, as the project states it.
+windows_version() {
+  sed -n 's/^project(Broadside VERSION \([0-9.]*\).*/\1/p' "$ROOT_DIR/CMakeLists.txt"
+}
