@@ -1,7 +1,8 @@
 ; The Windows installer: the unpacked game in Program Files, a Start-menu entry and an uninstaller.
 ; makensis -DSTAGE=<the installed files> -DUNINSTALL_LIST=<their Delete lines> -DOUTFILE=<installer>
 ;   -DVERSION=<x.y.z> broadside.nsi (scripts/windows/build.sh does)
-Unicode true
+; 64-bit, as the game is: it runs wherever the game does (Wine without its 32-bit half too).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 
@@ -16,6 +17,15 @@ Page directory
 Page instfiles
 UninstPage uninstConfirm
 UninstPage instfiles
+
+; Installed for every user of the machine, the Start-menu entry with it.
+Function .onInit
+  SetShellVarContext all
+FunctionEnd
+
+Function un.onInit
+  SetShellVarContext all
+FunctionEnd
 
 Section "Broadside"
   SetOutPath "$INSTDIR"

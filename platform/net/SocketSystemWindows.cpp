@@ -1,7 +1,9 @@
-#include <mstcpip.h>
-#include <windows.h>
+// Winsock's headers, each building on those before it: apart, so that they keep their order.
 #include <winsock2.h>
+
 #include <ws2tcpip.h>
+
+#include <mstcpip.h>
 
 #include <algorithm>
 #include <climits>
