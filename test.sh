@@ -2,9 +2,12 @@
 # Installs what is missing, then builds and tests three ways: a Release build with g++ as a
 # packager makes it, running every test (the package test packs this build); a Release build with
 # clang++, running the unit tests; and a build under AddressSanitizer and UndefinedBehaviorSanitizer
-# (leaks at exit included), running every test again. Warnings are errors in all three.
+# (leaks at exit included), running every test again. Warnings are errors in all three. Before
+# them, the Windows copy is cross-built with its unit tests, which run under Wine; the Release
+# build's end-to-end tests drive it too.
 source "$(dirname "$0")/scripts/setup.sh"
-install_missing "${GAME_PACKAGES[@]}" "${PACKAGES[@]}"
+install_missing "${GAME_PACKAGES[@]}" "${PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
+source "$ROOT_DIR/scripts/windows/build.sh"
 
 # Every C++ file keeps the format .clang-format describes; clang-format names any that strays.
 git -C "$ROOT_DIR" ls-files -z '*.cpp' '*.h' | (cd "$ROOT_DIR" && xargs -0 clang-format --dry-run --Werror)
@@ -13,10 +16,13 @@ git -C "$ROOT_DIR" ls-files -z '*.cpp' '*.h' | (cd "$ROOT_DIR" && xargs -0 clang
 JOBS=$(($(nproc) + 2))
 STRICT=(-DBROADSIDE_WERROR=ON -DBROADSIDE_TESTS=ON)
 
+windows_build "${STRICT[@]}" -DCMAKE_UNITY_BUILD=ON
+windows_unit_tests -j "$JOBS"
+
 # build/ compiles file by file, as a packager's build does, so a missing include shows there; the
 # other two compile their files in batches (unity builds), which takes half the time.
 build "$BUILD_DIR" "${STRICT[@]}" -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=OFF \
-  -DBROADSIDE_BENCH=ON -DBROADSIDE_FUZZ=ON
+  -DBROADSIDE_BENCH=ON -DBROADSIDE_FUZZ=ON -DBROADSIDE_WINDOWS_GAME="$WINDOWS_BUILD_DIR/broadside.exe"
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS"
 
 CLANG_DIR="$ROOT_DIR/build-clang"

@@ -21,6 +21,15 @@ windows_build() {
   cmake --build "$WINDOWS_BUILD_DIR"
 }
 
+# windows_unit_tests [CTEST OPTIONS...]: the Windows build's unit tests under Wine, whose server for
+# the build's prefix is stopped after them.
+windows_unit_tests() {
+  local status=0
+  ctest --test-dir "$WINDOWS_BUILD_DIR" --output-on-failure -L unit "$@" || status=$?
+  WINEPREFIX="$WINDOWS_BUILD_DIR/wine" /usr/lib/wine/wineserver -k 2>/dev/null || true
+  return "$status"
+}
+
 # windows_package: the zip, with every file in one folder, and the installer when NSIS is there.
 windows_package() {
   local stage="$WINDOWS_DIR/stage"

@@ -26,15 +26,32 @@ constexpr auto kOwnBoardPeriod = 200ms;
 
 // The battle runs on the tests' 16-bit screen and on a desktop's 24-bit one, where every click
 // goes to the scaled position and every check reads the scaled picture.
-class BattleTest : public GameFixture, public ::testing::WithParamInterface<ScreenSize> {
+// Which copy plays, on what screen.
+struct BattleCase {
+  ScreenSize screen;
+  Copy copy = Copy::kLinux;
+};
+
+void PrintTo(const BattleCase& battle, std::ostream* out) {
+  *out << CopyName(battle.copy) << " on " << battle.screen.Text();
+}
+
+class BattleTest : public GameFixture, public ::testing::WithParamInterface<BattleCase> {
  protected:
   enum class Shot { kMarked, kBattleOver, kNoMark };
 
   BattleTest()
-      : GameFixture(GameOptions{GetParam(), false, {}, {}}),
+      : GameFixture(GameOptions{GetParam().screen, false, {}, {}, Desktop::kX, 1, GetParam().copy}),
         won_(ExpectedResultTable(Pictures(), "TableWin")),
         lost_(ExpectedResultTable(Pictures(), "TableLose")),
         ownBoard_(Pictures(), kOwnSeaX) {}
+
+  void SetUp() override {
+    if (GetParam().copy == Copy::kWindows && !WindowsCopyBuilt()) {
+      GTEST_SKIP() << "the Windows copy is not built (test.sh builds it)";
+    }
+    GameFixture::SetUp();
+  }
 
   bool TableShown(const XwdImage& screen) const { return won_.Matches(screen) || lost_.Matches(screen); }
 
@@ -131,7 +148,11 @@ TEST_P(BattleTest, BattleAgainstTheComputerEndsWithAResultTableThenExitEndsTheGa
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "the game " << DescribeWaitStatus(*status);
 }
 
-INSTANTIATE_TEST_SUITE_P(OnScreens, BattleTest, ::testing::Values(ScreenSize{800, 600, 16}, ScreenSize{1920, 1080, 24}),
-                         [](const ::testing::TestParamInfo<ScreenSize>& info) { return info.param.Text(); });
+INSTANTIATE_TEST_SUITE_P(OnScreens, BattleTest,
+                         ::testing::Values(BattleCase{{800, 600, 16}}, BattleCase{{1920, 1080, 24}},
+                                           BattleCase{{1920, 1080, 24}, Copy::kWindows}),
+                         [](const ::testing::TestParamInfo<BattleCase>& info) {
+                           return CopyName(info.param.copy) + "_" + info.param.screen.Text();
+                         });
 
 }  // namespace

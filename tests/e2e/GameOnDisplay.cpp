@@ -11,6 +11,8 @@
 
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr std::chrono::milliseconds kScreenPollPeriod{20};
 constexpr std::chrono::seconds kWindowTimeout{20};
 constexpr std::chrono::milliseconds kClicksApart{300};
@@ -34,16 +36,23 @@ GameOnDisplay::GameOnDisplay(std::string stem, GameOptions options)
   if (options.windowManager) session_->StartWindowManager();
   std::filesystem::remove(LogPath());
   std::vector<std::string> argv = options.launcher;
-  argv.emplace_back(BROADSIDE_GAME_PATH);
   std::vector<std::string> environment{"SDL_AUDIODRIVER=dummy"};
-  if (options.desktop == Desktop::kX) {
+  if (options.copy == Copy::kWindows) {
+    // Windows has one video driver of SDL's; Wine puts its windows on the X server.
+    wine_ = std::make_unique<WinePrefix>(stem_);
+    argv.insert(argv.end(), {BROADSIDE_WINE_RUN, BROADSIDE_WINDOWS_GAME});
+    environment.insert(environment.end(), {"DISPLAY=" + session_->Display(), wine_->Variable()});
+  } else if (options.desktop == Desktop::kX) {
+    argv.emplace_back(BROADSIDE_GAME_PATH);
     environment.insert(environment.end(), {"DISPLAY=" + session_->Display(), "SDL_VIDEODRIVER=x11"});
   } else if (options.desktop == Desktop::kKwin) {
+    argv.emplace_back(BROADSIDE_GAME_PATH);
     kwin_ = std::make_unique<KwinSession>(*session_, options.scale);
     const std::vector<std::string> desktop = kwin_->ClientEnvironment();
     environment.insert(environment.end(), desktop.begin(), desktop.end());
     environment.insert(environment.end(), {"DISPLAY=", "SDL_VIDEODRIVER=wayland"});
   } else {
+    argv.emplace_back(BROADSIDE_GAME_PATH);
     weston_ = std::make_unique<WestonSession>(*session_, static_cast<int>(options.scale));
     const std::vector<std::string> desktop = weston_->ClientEnvironment();
     environment.insert(environment.end(), desktop.begin(), desktop.end());
@@ -56,7 +65,35 @@ GameOnDisplay::GameOnDisplay(std::string stem, GameOptions options)
 bool GameOnDisplay::WaitForWindow() {
   const bool shown = WaitForScreen("the game's window on the screen", NotBlack, kWindowTimeout);
   if (shown && weston_) weston_->AlignPointer();
+  if (shown && wine_) return FollowsThePointer();
   return shown;
+}
+
+bool GameOnDisplay::FollowsThePointer() {
+  // Wine drops a move that comes while the game's own first warp of the pointer is under way, and
+  // the game would then take the next click where it warped the pointer to. Moved until the
+  // pointer's picture shows where it went (drawn at x + 25, y - 5), then parked off the screen.
+  const auto deadline = std::chrono::steady_clock::now() + kWindowTimeout;
+  for (int x = 300; std::chrono::steady_clock::now() < deadline; x ^= 1) {
+    const XwdImage before = ReadScreen();
+    MoveTo(x, 400);
+    const auto moveDeadline = std::chrono::steady_clock::now() + 500ms;
+    while (std::chrono::steady_clock::now() < moveDeadline) {
+      const XwdImage now = ReadScreen();
+      for (int y = 400 - 5; y < 400 + 30; ++y) {
+        for (int px = x + 25; px < x + 60; ++px) {
+          if (now.At(px, y) != before.At(px, y)) {
+            MoveTo(790, 590);
+            return true;
+          }
+        }
+      }
+      std::this_thread::sleep_for(kScreenPollPeriod);
+    }
+  }
+  ADD_FAILURE() << "the Windows copy's pointer picture never followed the pointer; screen saved as "
+                << SaveScreenshot("pointer");
+  return false;
 }
 
 void GameOnDisplay::KillGame() {
@@ -138,6 +175,10 @@ std::string GameOnDisplay::SaveScreenshot(const std::string& label) const {
   session_->SaveScreenshot(path);
   return path;
 }
+
+std::string CopyName(Copy copy) { return copy == Copy::kWindows ? "Windows" : "Linux"; }
+
+bool WindowsCopyBuilt() { return std::string(BROADSIDE_WINDOWS_GAME) != ""; }
 
 std::string CurrentTestStem() {
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();

@@ -15,6 +15,7 @@
 #include "tests/e2e/KwinSession.h"
 #include "tests/e2e/ScreenGeometry.h"
 #include "tests/e2e/WestonSession.h"
+#include "tests/e2e/WinePrefix.h"
 #include "tests/e2e/XvfbSession.h"
 
 // "Suite.Test" of the running test: names the logs and screenshots it leaves behind.
@@ -25,9 +26,17 @@ std::string CurrentTestStem();
 // a native Wayland client.
 enum class Desktop { kX, kWayland, kXWayland, kKwin };
 
+// Which build of the game runs: this one, or the Windows copy under Wine (on the X server itself).
+enum class Copy { kLinux, kWindows };
+
+// "Linux" or "Windows", for test names.
+std::string CopyName(Copy copy);
+// Whether the Windows copy was built for these tests to drive (BROADSIDE_WINDOWS_GAME).
+bool WindowsCopyBuilt();
+
 // How the game is started: on what screen, under a window manager or none, through what launcher
 // (say nsenter into another network namespace), with what variables added to its environment,
-// on what desktop.
+// on what desktop, which copy.
 struct GameOptions {
   ScreenSize screen;
   bool windowManager = false;
@@ -37,6 +46,7 @@ struct GameOptions {
   // On weston (a whole number) or kwin, its output's scale: the screen's pixels stay physical, the
   // logical ones fewer.
   double scale = 1;
+  Copy copy = Copy::kLinux;
 };
 
 class GameOnDisplay {
@@ -89,6 +99,8 @@ class GameOnDisplay {
   std::string Output() const;
 
  private:
+  // The Windows copy: moves the pointer until the game's picture of it follows; false on timeout.
+  bool FollowsThePointer();
   // Screen points for xdotool: "X", "Y".
   std::vector<std::string> ScreenArgs(int x, int y) const;
 
@@ -98,6 +110,8 @@ class GameOnDisplay {
   std::unique_ptr<XvfbSession> session_;
   std::unique_ptr<WestonSession> weston_;
   std::unique_ptr<KwinSession> kwin_;
+  // The Windows copy's, stopped after the game.
+  std::unique_ptr<WinePrefix> wine_;
   std::unique_ptr<ChildProcess> game_;
   // When the last click ended.
   mutable std::optional<std::chrono::steady_clock::time_point> lastClick_;

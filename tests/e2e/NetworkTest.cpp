@@ -23,6 +23,8 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
+constexpr ScreenSize kWindowsScreen{800, 600, 24};
+
 // Whether the game has written `line` by the deadline; false at once when it has ended.
 bool WaitForOutput(GameOnDisplay& game, const std::string& line, Clock::time_point deadline) {
   while (game.Output().find(line) == std::string::npos) {
@@ -35,6 +37,9 @@ bool WaitForOutput(GameOnDisplay& game, const std::string& line, Clock::time_poi
 // Two copies on two servers: one hosts on port 101, the other joins it on loopback.
 class NetworkBattle : public ::testing::Test {
  protected:
+  NetworkBattle(Copy hostCopy = Copy::kLinux, Copy joinerCopy = Copy::kLinux)
+      : hostCopy_(hostCopy), joinerCopy_(joinerCopy) {}
+
   Artwork artwork{BROADSIDE_ASSETS_DIR};
   std::unique_ptr<GameOnDisplay> host;
   std::unique_ptr<GameOnDisplay> joiner;
@@ -46,8 +51,15 @@ class NetworkBattle : public ::testing::Test {
     // own: elsewhere on the machine another game may be hosting.
     if (geteuid() != 0) GTEST_SKIP() << "hosting on port 101 needs root";
     if (std::getenv("BROADSIDE_OWN_NETWORK") == nullptr) GTEST_SKIP() << "needs a network namespace of its own";
-    host = std::make_unique<GameOnDisplay>(CurrentTestStem() + ".host");
-    joiner = std::make_unique<GameOnDisplay>(CurrentTestStem() + ".joiner");
+    if ((hostCopy_ == Copy::kWindows || joinerCopy_ == Copy::kWindows) && !WindowsCopyBuilt()) {
+      GTEST_SKIP() << "the Windows copy is not built (test.sh builds it)";
+    }
+    // Wine gives a 16-bit screen 15-bit windows: the Windows copy plays on a 24-bit one.
+    const ScreenSize screen = hostCopy_ == Copy::kLinux && joinerCopy_ == Copy::kLinux ? ScreenSize{} : kWindowsScreen;
+    host = std::make_unique<GameOnDisplay>(CurrentTestStem() + ".host",
+                                           GameOptions{screen, false, {}, {}, Desktop::kX, 1, hostCopy_});
+    joiner = std::make_unique<GameOnDisplay>(CurrentTestStem() + ".joiner",
+                                             GameOptions{screen, false, {}, {}, Desktop::kX, 1, joinerCopy_});
     ASSERT_TRUE(host->WaitForWindow());
     ASSERT_TRUE(joiner->WaitForWindow());
   }
@@ -98,21 +110,51 @@ class NetworkBattle : public ::testing::Test {
       ++changes;
     }
   }
+
+  void PlayInTurnsUntilOneLeaves() {
+    ASSERT_NO_FATAL_FAILURE(ConnectAndStartBattle());
+
+    // The host fires first; a click on the joiner's board before its turn fires nothing.
+    EXPECT_FALSE(Fire(*joiner, joinerCell, 1s));
+    ASSERT_NO_FATAL_FAILURE(PlayInTurns(2));
+
+    joiner->ClickAt(170, 175);  // "KnMenu": both copies go back to the menu
+    EXPECT_TRUE(joiner->WaitForScreen("the joiner's menu", ExpectedNetworkMenu(artwork, false, true), 10s));
+    EXPECT_TRUE(host->WaitForScreen("the host's menu", ExpectedNetworkMenu(artwork, true, true), 10s));
+    EXPECT_FALSE(host->WaitForExit(0ms));
+    EXPECT_FALSE(joiner->WaitForExit(0ms));
+  }
+
+ private:
+  Copy hostCopy_;
+  Copy joinerCopy_;
 };
 
-TEST_F(NetworkBattle, HostAndJoinerPlayInTurnsUntilOneLeaves) {
-  ConnectAndStartBattle();
+TEST_F(NetworkBattle, HostAndJoinerPlayInTurnsUntilOneLeaves) { PlayInTurnsUntilOneLeaves(); }
 
-  // The host fires first; a click on the joiner's board before its turn fires nothing.
-  EXPECT_FALSE(Fire(*joiner, joinerCell, 1s));
-  PlayInTurns(2);
+// A Windows copy and a Linux copy play each other, each hosting in turn: the same bytes on the
+// wire, through Winsock's sockets on one side.
+struct Copies {
+  Copy host;
+  Copy joiner;
+};
 
-  joiner->ClickAt(170, 175);  // "KnMenu": both copies go back to the menu
-  EXPECT_TRUE(joiner->WaitForScreen("the joiner's menu", ExpectedNetworkMenu(artwork, false, true), 10s));
-  EXPECT_TRUE(host->WaitForScreen("the host's menu", ExpectedNetworkMenu(artwork, true, true), 10s));
-  EXPECT_FALSE(host->WaitForExit(0ms));
-  EXPECT_FALSE(joiner->WaitForExit(0ms));
+void PrintTo(const Copies& copies, std::ostream* out) {
+  *out << CopyName(copies.host) << " hosts, " << CopyName(copies.joiner) << " joins";
 }
+
+class NetworkBattleAcrossSystems : public NetworkBattle, public ::testing::WithParamInterface<Copies> {
+ protected:
+  NetworkBattleAcrossSystems() : NetworkBattle(GetParam().host, GetParam().joiner) {}
+};
+
+TEST_P(NetworkBattleAcrossSystems, HostAndJoinerPlayInTurnsUntilOneLeaves) { PlayInTurnsUntilOneLeaves(); }
+
+INSTANTIATE_TEST_SUITE_P(Copies, NetworkBattleAcrossSystems,
+                         ::testing::Values(Copies{Copy::kWindows, Copy::kLinux}, Copies{Copy::kLinux, Copy::kWindows}),
+                         [](const ::testing::TestParamInfo<Copies>& info) {
+                           return CopyName(info.param.host) + "Hosts" + CopyName(info.param.joiner) + "Joins";
+                         });
 
 // The other player's game dies mid-battle: the copy that stays is back in its menu, and no longer
 // claims a connection.

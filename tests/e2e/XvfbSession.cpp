@@ -103,6 +103,8 @@ std::string XvfbSession::ScreenPath() const { return Directory() + "/Xvfb_screen
 
 XwdImage XvfbSession::ReadScreen() const { return XwdImage::Load(ScreenPath()); }
 
+std::string XvfbSession::ReadScreenFile() const { return ReadWhole(ScreenPath()); }
+
 void XvfbSession::Xdotool(const std::vector<std::string>& args) const {
   std::vector<std::string> argv{"xdotool"};
   argv.insert(argv.end(), args.begin(), args.end());

@@ -32,6 +32,8 @@ class XvfbSession {
   // A directory of this session's own for logs and snapshots.
   std::string Directory() const { return directory_.Path().string(); }
   XwdImage ReadScreen() const;
+  // The screen file as the server keeps it (an XWD image), every bit of every pixel.
+  std::string ReadScreenFile() const;
   // Runs `xdotool args...` on this display to its end; throws when it fails.
   void Xdotool(const std::vector<std::string>& args) const;
   // Runs a program on this display to its end and returns its exit code.
