@@ -60,7 +60,8 @@ ConnectionEvent SocketConnection::Interpret(const SocketPoll& polled) {
       return {Kind::Failed, error};
     }
   }
-  if ((!polled.readable && !polled.hungUp) || !readArmed) {
+  // An error that the pending error did not name (Winsock's poll reports a reset so) shows in the read.
+  if ((!polled.readable && !polled.hungUp && !polled.failed) || !readArmed) {
     return {};
   }
   return PeekRead();

@@ -2,10 +2,7 @@
 // What the socket tests share: a listening server on a free port that records its events, polling
 // until a condition holds or an error is thrown, and plain blocking sockets in the role of a peer.
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 
 #include <chrono>
 #include <cstdint>
@@ -21,6 +18,7 @@
 #include "platform/net/SocketFd.h"
 #include "platform/net/TClientSocket.h"
 #include "platform/net/TServerSocket.h"
+#include "tests/platform/net/RawPeer.h"
 
 namespace socket_test {
 
@@ -64,24 +62,6 @@ inline std::string Pattern(std::size_t size) {
     text[i] = static_cast<char>('!' + (i * 7 + i / 251) % 90);
   }
   return text;
-}
-
-// A plain blocking IPv4 socket in the role of a misbehaving peer.
-inline SocketFd RawConnect(int port) {
-  SocketFd fd(::socket(AF_INET, SOCK_STREAM, 0));
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = htons(static_cast<std::uint16_t>(port));
-  EXPECT_EQ(::connect(fd.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
-  return fd;
-}
-
-// Closes with a reset instead of an orderly close.
-inline void Reset(SocketFd& fd) {
-  const linger abort{1, 0};
-  setsockopt(fd.Get(), SOL_SOCKET, SO_LINGER, &abort, sizeof(abort));
-  fd.Reset();
 }
 
 // A listening server on a free port that records its events.

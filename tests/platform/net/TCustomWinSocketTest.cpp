@@ -71,7 +71,7 @@ TEST_F(TCustomWinSocketTest, SendToAResetPeerFailsAndClosesTheConnection) {
 TEST_F(TCustomWinSocketTest, TextBeforeAResetIsReadAndTheReplyFailsWithoutASignal) {
   SocketFd peer = RawConnect(port);
   ASSERT_TRUE(PollUntil({&server}, [&] { return connected.size() == 1; }));
-  ASSERT_EQ(::send(peer.Get(), "disconnect", 10, 0), 10);
+  ASSERT_TRUE(RawSend(peer, "disconnect"));
   Reset(peer);
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   TCustomWinSocket& connection = *server.Connections(0);

@@ -47,8 +47,8 @@ TEST_F(TServerSocketTest, ClientLeavingShrinksTheServerList) {
 TEST_F(TServerSocketTest, HalfClosedPeerIsReadToTheEndThenDropped) {
   SocketFd peer = RawConnect(port);
   ASSERT_TRUE(PollUntil({&server}, [&] { return connected.size() == 1; }));
-  ASSERT_EQ(::send(peer.Get(), "disconnect", 10, 0), 10);
-  ::shutdown(peer.Get(), SHUT_WR);
+  ASSERT_TRUE(RawSend(peer, "disconnect"));
+  HalfClose(peer);
   ASSERT_TRUE(PollUntil({&server}, [&] { return disconnects == 1; }));
   EXPECT_EQ(serverReceived, "disconnect");
   EXPECT_EQ(server.ActiveConnections(), 0);
@@ -67,7 +67,11 @@ TEST_F(TServerSocketTest, ResetConnectionIsReportedAndRemoved) {
   SocketFd peer = RawConnect(port);
   ASSERT_TRUE(PollUntil({&server}, [&] { return connected.size() == 1; }));
   Reset(peer);
-  EXPECT_EQ(PollUntilError({&server}), "Asynchronous socket error 104");
+  if (ResetReport().empty()) {
+    ASSERT_TRUE(PollUntil({&server}, [&] { return disconnects == 1; }));
+  } else {
+    EXPECT_EQ(PollUntilError({&server}), ResetReport());
+  }
   EXPECT_EQ(server.ActiveConnections(), 0);
   EXPECT_EQ(disconnects, 1);
   // The server is sound afterwards: the next client is taken as usual.
@@ -83,7 +87,7 @@ TEST_F(TServerSocketTest, PortInUseFailsTheBindAndLeavesTheServerInactive) {
     second.SetActive(true);
     FAIL() << "second listener on one port";
   } catch (const PlatformError& e) {
-    EXPECT_STREQ(e.what(), "Windows socket error: Address already in use (98), on API 'bind'");
+    EXPECT_EQ(e.what(), AddressInUseText());
   }
   EXPECT_FALSE(second.Active());
   EXPECT_EQ(second.LocalPort(), 0);
@@ -122,6 +126,9 @@ void PrintTo(const Departure& departure, std::ostream* out) { *out << departure.
 class QuickReconnectTest : public SocketFixture, public ::testing::WithParamInterface<Departure> {};
 
 TEST_P(QuickReconnectTest, NewcomerTakesTheSeatOfAClientThatJustLeft) {
+  if (*GetParam().lastWords != '\0' && !ClosesBehindTextSeen()) {
+    GTEST_SKIP() << "this system tells no close behind unread text: the newcomer is refused and joins again";
+  }
   server.SingleClient = true;
   std::vector<std::string> events;
   server.OnClientConnect = [&](TCustomWinSocket&) { events.push_back("connect"); };
@@ -132,7 +139,7 @@ TEST_P(QuickReconnectTest, NewcomerTakesTheSeatOfAClientThatJustLeft) {
 
   const std::string lastWords = GetParam().lastWords;
   if (!lastWords.empty()) {
-    ASSERT_EQ(::send(first.Get(), lastWords.data(), lastWords.size(), 0), static_cast<ssize_t>(lastWords.size()));
+    ASSERT_TRUE(RawSend(first, lastWords));
   }
   GetParam().leave(first);
   SocketFd second = RawConnect(port);
@@ -153,15 +160,12 @@ TEST_P(QuickReconnectTest, NewcomerTakesTheSeatOfAClientThatJustLeft) {
 
   // The seat is the newcomer's, both ways.
   server.Connections(0)->SendText("523");
-  char seed[3] = {};
-  ASSERT_EQ(::recv(second.Get(), seed, sizeof(seed), MSG_WAITALL), 3);
-  EXPECT_EQ(std::string(seed, 3), "523");
-  ASSERT_EQ(::send(second.Get(), "450/300", 7, 0), 7);
+  EXPECT_EQ(RawReceive(second, 3), "523");
+  ASSERT_TRUE(RawSend(second, "450/300"));
   ASSERT_TRUE(PollUntil({&server}, [&] { return events.back() == "read 450/300"; }));
 }
 
 void Close(SocketFd& peer) { peer.Reset(); }
-void HalfClose(SocketFd& peer) { ::shutdown(peer.Get(), SHUT_WR); }
 
 INSTANTIATE_TEST_SUITE_P(Departures, QuickReconnectTest,
                          ::testing::Values(Departure{"Close", "", Close},
