@@ -125,6 +125,35 @@ class NetworkBattle : public ::testing::Test {
     EXPECT_FALSE(joiner->WaitForExit(0ms));
   }
 
+  void SilentLinkEndsTheBattle() {
+    ASSERT_NO_FATAL_FAILURE(ConnectAndStartBattle());
+    PlayInTurns(1);
+    ASSERT_TRUE(SilenceTcpPort(101)) << "nft refused the rules";
+    const auto silenced = Clock::now();
+    for (GameOnDisplay* game : {host.get(), joiner.get()}) {
+      const Copy copy = game == host.get() ? hostCopy_ : joinerCopy_;
+      if (copy == Copy::kWindows) {
+        // Wine reads a connection that timed out as an orderly close, without a report: the menu
+        // without the status line is all that says so.
+        const ExpectedScreen menu =
+            game == host.get() ? ExpectedNetworkMenu(artwork, true, false) : ExpectedMenu(artwork);
+        ASSERT_TRUE(
+            game->WaitForScreen("the menu, no status line", menu,
+                                std::chrono::duration_cast<std::chrono::milliseconds>(silenced + 30s - Clock::now())));
+      } else {
+        ASSERT_TRUE(WaitForOutput(*game, "Asynchronous socket error 110", silenced + 30s)) << game->Output();
+      }
+      const double seconds = std::chrono::duration<double>(Clock::now() - silenced).count();
+      RecordProperty(game == host.get() ? "host_noticed_s" : "joiner_noticed_s", std::to_string(seconds));
+      std::printf("%s (%s) noticed the silence after %.1f s\n", game == host.get() ? "host" : "joiner",
+                  CopyName(copy).c_str(), seconds);
+      if (copy == Copy::kLinux) game->Xdotool({"key", "Return"});  // closes the report's box
+    }
+    EXPECT_TRUE(
+        host->WaitForScreen("the hosting menu, no status line", ExpectedNetworkMenu(artwork, true, false), 10s));
+    EXPECT_TRUE(joiner->WaitForScreen("the whole menu, no status line", ExpectedMenu(artwork), 10s));
+  }
+
  private:
   Copy hostCopy_;
   Copy joinerCopy_;
@@ -149,6 +178,8 @@ class NetworkBattleAcrossSystems : public NetworkBattle, public ::testing::WithP
 };
 
 TEST_P(NetworkBattleAcrossSystems, HostAndJoinerPlayInTurnsUntilOneLeaves) { PlayInTurnsUntilOneLeaves(); }
+
+TEST_P(NetworkBattleAcrossSystems, LinkThatGoesSilentMidBattleEndsItOnBothCopies) { SilentLinkEndsTheBattle(); }
 
 INSTANTIATE_TEST_SUITE_P(Copies, NetworkBattleAcrossSystems,
                          ::testing::Values(Copies{Copy::kWindows, Copy::kLinux}, Copies{Copy::kLinux, Copy::kWindows}),
@@ -176,21 +207,7 @@ TEST_F(NetworkBattle, HostKilledMidBattleLeavesTheJoinerPlayingTheComputer) {
 
 // The link goes silent mid-battle, in the joiner's turn: neither copy hears a close or a reset.
 // Each must say so within half a minute and be back in its menu, as when the peer has left.
-TEST_F(NetworkBattle, LinkThatGoesSilentMidBattleEndsItOnBothCopies) {
-  ASSERT_NO_FATAL_FAILURE(ConnectAndStartBattle());
-  PlayInTurns(1);
-  ASSERT_TRUE(SilenceTcpPort(101)) << "nft refused the rules";
-  const auto silenced = Clock::now();
-  for (GameOnDisplay* game : {host.get(), joiner.get()}) {
-    ASSERT_TRUE(WaitForOutput(*game, "Asynchronous socket error 110", silenced + 30s)) << game->Output();
-    const double seconds = std::chrono::duration<double>(Clock::now() - silenced).count();
-    RecordProperty(game == host.get() ? "host_noticed_s" : "joiner_noticed_s", std::to_string(seconds));
-    std::printf("%s noticed the silence after %.1f s\n", game == host.get() ? "host" : "joiner", seconds);
-    game->Xdotool({"key", "Return"});  // closes the report's box
-  }
-  EXPECT_TRUE(host->WaitForScreen("the hosting menu, no status line", ExpectedNetworkMenu(artwork, true, false), 10s));
-  EXPECT_TRUE(joiner->WaitForScreen("the whole menu, no status line", ExpectedMenu(artwork), 10s));
-}
+TEST_F(NetworkBattle, LinkThatGoesSilentMidBattleEndsItOnBothCopies) { SilentLinkEndsTheBattle(); }
 
 // A host of the test's own on loopback port 101 that takes connections and says nothing: what a
 // joining copy reaches, seen from the other end.

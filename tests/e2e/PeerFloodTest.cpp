@@ -48,6 +48,7 @@ struct Flood {
   bool gameHosts;  // else the game joins the flooding host, which sends a seed first
   const char* pattern;
   bool failing;  // the pattern fits no message: one box opens
+  Copy copy = Copy::kLinux;
 };
 
 void PrintTo(const Flood& flood, std::ostream* os) { *os << flood.name; }
@@ -58,6 +59,9 @@ class PeerFlood : public ::testing::TestWithParam<Flood> {
   void SetUp() override {
     if (geteuid() != 0) GTEST_SKIP() << "port 101 needs root";
     if (std::getenv("BROADSIDE_OWN_NETWORK") == nullptr) GTEST_SKIP() << "needs a network namespace of its own";
+    if (GetParam().copy == Copy::kWindows && !WindowsCopyBuilt()) {
+      GTEST_SKIP() << "the Windows copy is not built (test.sh builds it)";
+    }
   }
 
   // Waits until the flooder's output holds `line`.
@@ -95,8 +99,10 @@ class PeerFlood : public ::testing::TestWithParam<Flood> {
     std::this_thread::sleep_for(1s);
   }
 
-  // Frames and CPU over three seconds of the flood.
+  // Frames and CPU over three seconds of the flood. The Windows copy's presents are not counted
+  // (the counter wraps Linux's SDL): its CPU shows a stalled loop as well.
   void ExpectFramesGoOn(GameOnDisplay& game, const Flood& flood) {
+    const bool countsFrames = flood.copy == Copy::kLinux;
     const auto t0 = Clock::now();
     const std::uint64_t presents0 = PresentsCounted(counter_);
     const double cpu0 = CpuSeconds(game.Pid());
@@ -109,12 +115,13 @@ class PeerFlood : public ::testing::TestWithParam<Flood> {
     const double ran = scheduled.runningSeconds - scheduled0.runningSeconds;
     const double waited = scheduled.waitingSeconds - scheduled0.waitingSeconds;
     const double share = ran + waited > 0 ? ran / (ran + waited) : 1.0;
-    RecordProperty("fps", std::to_string(fps));
     RecordProperty("cores", std::to_string(cores));
+    EXPECT_LT(cores, kMostCores) << flood.name;
+    if (!countsFrames) return;
+    RecordProperty("fps", std::to_string(fps));
     RecordProperty("ran_share", std::to_string(share));
     EXPECT_GE(fps, kLeastFps * share) << flood.name << ": the floor is " << kLeastFps << " fps times " << share
                                       << ", the share of the time the game's main thread ran while ready to";
-    EXPECT_LT(cores, kMostCores) << flood.name;
   }
 
   // A flood that fits no message opens one error box, which a stranger's connection does not hold
@@ -162,7 +169,13 @@ TEST_P(PeerFlood, FramesGoOnAndTheOneBoxClosesAtOnce) {
   const Flood flood = GetParam();
   std::filesystem::remove(flooderLog_);
   GameOptions options;
-  options.environment = PresentCounterEnvironment(counter_);
+  if (flood.copy == Copy::kWindows) {
+    // Wine gives a 16-bit screen 15-bit windows: the Windows copy plays on a 24-bit one.
+    options.screen = {800, 600, 24};
+    options.copy = Copy::kWindows;
+  } else {
+    options.environment = PresentCounterEnvironment(counter_);
+  }
   GameOnDisplay game(stem_, options);
   ASSERT_TRUE(game.WaitForWindow());
 
@@ -187,7 +200,11 @@ TEST_P(PeerFlood, FramesGoOnAndTheOneBoxClosesAtOnce) {
 INSTANTIATE_TEST_SUITE_P(Floods, PeerFlood,
                          ::testing::Values(Flood{"stars_to_a_joiner", false, "star", false},
                                            Flood{"random_bytes_to_a_host", true, "random", true},
-                                           Flood{"one_letter_to_a_host", true, "letter", true}),
+                                           Flood{"one_letter_to_a_host", true, "letter", true},
+                                           Flood{"stars_to_a_windows_joiner", false, "star", false, Copy::kWindows},
+                                           Flood{"random_bytes_to_a_windows_host", true, "random", true,
+                                                 Copy::kWindows},
+                                           Flood{"one_letter_to_a_windows_host", true, "letter", true, Copy::kWindows}),
                          [](const ::testing::TestParamInfo<Flood>& info) { return std::string(info.param.name); });
 
 }  // namespace
