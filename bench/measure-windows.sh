@@ -51,8 +51,9 @@ measure_once() (
   else
     binary=$linux_binary
   fi
-  started=$(date +%s%N)
   start_game_on_xvfb "$binary" "$SCRATCH/game.log"
+  # start_game_on_xvfb starts the game last thing, in the background, once the server takes clients.
+  started=$(date +%s%N)
   until screen_drawn "$SCRATCH/fb/Xvfb_screen0"; do
     kill -0 "$GAME_PID" 2>/dev/null || { echo "the game ended before its first frame:" >&2; cat "$SCRATCH/game.log" >&2; exit 1; }
     sleep 0.01

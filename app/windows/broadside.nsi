@@ -1,6 +1,6 @@
 ; The Windows installer: the unpacked game in Program Files, a Start-menu entry and an uninstaller.
 ; makensis -DSTAGE=<the installed files> -DUNINSTALL_LIST=<their Delete lines> -DOUTFILE=<installer>
-;   -DVERSION=<x.y.z> broadside.nsi (scripts/windows/build.sh does)
+;   -DICON=<the program's icon> -DVERSION=<x.y.z> broadside.nsi (scripts/windows/build.sh does)
 ; 64-bit, as the game is: it runs wherever the game does (Wine without its 32-bit half too).
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -8,6 +8,8 @@ RequestExecutionLevel admin
 
 Name "Broadside"
 OutFile "${OUTFILE}"
+Icon "${ICON}"
+UninstallIcon "${ICON}"
 InstallDir "$PROGRAMFILES64\Broadside"
 InstallDirRegKey HKLM "Software\Broadside" "InstallDir"
 
