@@ -36,7 +36,11 @@ windows_apt_update() {
   WINDOWS_APT_DIR="$WINDOWS_CACHE_DIR/apt"
   mkdir -p "$WINDOWS_APT_DIR/lists/partial" "$WINDOWS_APT_DIR/cache/archives/partial"
   echo "deb-src $(debian_mirror) bookworm main" >"$WINDOWS_APT_DIR/sources.list"
-  windows_apt update -qq
+  # Without the mirror, the lists of the last run still name the versions the cache holds.
+  if ! windows_apt update -qq; then
+    [ -n "$(ls -A "$WINDOWS_APT_DIR/lists" | grep -v -e '^partial$' -e '^lock$')" ] || return 1
+    echo "windows.sh: the source lists could not be refreshed; those of the last run stand" >&2
+  fi
 }
 
 # source_version PACKAGE: the version of bookworm's source package.
@@ -109,8 +113,10 @@ windows_deps() {
     done
     echo "googletest $(dpkg-query -W -f='${Version}' libgtest-dev)"
     echo "compiler $(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)"
-    # A change to how they are built is a new entry too.
-    sha256sum "$WINDOWS_TOOLCHAIN" "$ROOT_DIR/scripts/windows/deps.sh" | cut -d' ' -f1
+    # A change to how they are built is a new entry too: the toolchain file, and the functions
+    # that build them as bash reads them (without their comments).
+    sha256sum "$WINDOWS_TOOLCHAIN" | cut -d' ' -f1
+    declare -f build_library build_windows_deps | sha256sum | cut -d' ' -f1
   } >"$versions"
   key=$(sha256sum "$versions" | cut -c1-16)
   if [ -f "$WINDOWS_DEPS_DIR/VERSIONS" ] && cmp -s "$versions" "$WINDOWS_DEPS_DIR/VERSIONS"; then
