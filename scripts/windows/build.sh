@@ -43,8 +43,8 @@ windows_package() {
       find . -mindepth 1 -type d | sort -r | sed 's|^\./||; s|/|\\|g; s|.*|  RMDir "$INSTDIR\\&"|') \
       >"$stage/uninstall.nsh"
     makensis -V2 -DSTAGE="$stage/Broadside" -DUNINSTALL_LIST="$stage/uninstall.nsh" \
-      -DOUTFILE="$WINDOWS_INSTALLER" -DICON="$WINDOWS_BUILD_DIR/app/windows/broadside.ico" \
-      -DVERSION="$(windows_version)" "$ROOT_DIR/app/windows/broadside.nsi"
+      -DOUTFILE="$WINDOWS_INSTALLER" -DICON="$WINDOWS_BUILD_DIR/packaging/windows/broadside.ico" \
+      -DVERSION="$(windows_version)" "$ROOT_DIR/packaging/windows/broadside.nsi"
     echo "Wrote $WINDOWS_INSTALLER ($(du -k "$WINDOWS_INSTALLER" | cut -f1) KiB)"
   fi
 }
