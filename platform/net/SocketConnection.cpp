@@ -60,8 +60,7 @@ ConnectionEvent SocketConnection::Interpret(const SocketPoll& polled) {
       return {Kind::Failed, error};
     }
   }
-  // An error that the pending error did not name (Winsock's poll reports a reset so) shows in the read.
-  if ((!polled.readable && !polled.hungUp && !polled.failed) || !readArmed) {
+  if ((!polled.readable && !polled.hungUp) || !readArmed) {
     return {};
   }
   return PeekRead();
