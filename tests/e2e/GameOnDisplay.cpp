@@ -119,8 +119,16 @@ void GameOnDisplay::ClickAt(int x, int y) const {
   const std::vector<std::string> at = ScreenArgs(x, y);
   const std::vector<std::string> park = ScreenArgs(790, 590);
   // Short pauses let each event reach the game in its own pass, as a player's would.
-  Xdotool({"mousemove", at[0], at[1], "sleep", "0.03", "mousedown", "1", "sleep", "0.03", "mouseup", "1", "sleep",
-           "0.05", "mousemove", park[0], park[1]});
+  std::vector<std::string> args{"mousemove", at[0],     at[1], "sleep", "0.03", "mousedown", "1",     "sleep",
+                                "0.03",      "mouseup", "1",   "sleep", "0.05", "mousemove", park[0], park[1]};
+  // Under Wine a move now and then does not reach the game, which then draws the pointer's picture
+  // over the cell just clicked: the Windows copy is parked once more, a pixel aside and back.
+  if (wine_) {
+    const std::vector<std::string> aside = ScreenArgs(789, 590);
+    args.insert(args.end(),
+                {"sleep", "0.05", "mousemove", aside[0], aside[1], "sleep", "0.05", "mousemove", park[0], park[1]});
+  }
+  Xdotool(args);
   lastClick_ = std::chrono::steady_clock::now();
 }
 
