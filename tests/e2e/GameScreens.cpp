@@ -113,6 +113,8 @@ bool OpponentCell::Marked(const XwdImage& screen) const {
   return false;
 }
 
+bool OpponentCell::ShowsWater(const XwdImage& screen) const { return marks_.front().Matches(screen); }
+
 std::string OpponentCell::Differences(const XwdImage& screen) const {
   std::string nearest = "matches";
   int fewest = -1;

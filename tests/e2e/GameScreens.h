@@ -51,6 +51,8 @@ class OpponentCell {
 
   // True when the cell shows the shot marker or a wreck frame instead of bare sea.
   bool Marked(const XwdImage& screen) const;
+  // True when the cell shows the marker of water shot at or next to a sunk ship, not a wreck.
+  bool ShowsWater(const XwdImage& screen) const;
   // For a failure message: how the cell differs from bare sea and from the nearest mark.
   std::string Differences(const XwdImage& screen) const;
   // The centre of the cell's pointer area, where a click fires at it.

@@ -72,11 +72,16 @@ TEST_P(ScaledDesktopTest, MenuAndBattleShowTheScreensOwnPixelsAndClicksLandOnThe
   }
   ASSERT_TRUE(cell.Marked(game.ReadScreen()))
       << "cell (4, 7) shows no shot; screen saved as " << game.SaveScreenshot("unmarked");
-  for (int column = 3; column <= 5; ++column) {
-    for (int row = 6; row <= 8; ++row) {
-      if (column == 4 && row == 7) continue;
-      EXPECT_FALSE(OpponentCell(artwork, column, row).Marked(game.ReadScreen()))
-          << "cell (" << column << ", " << row << ") beside the one shot is marked";
+  // Water there is a miss, or the ring of a one-cell ship sunk beside it, which then shows a wreck:
+  // around water nothing else may be marked. A wreck shows only where a shot hit, and when it sinks
+  // a one-cell ship its ring is marked, so its neighbours are not looked at then.
+  if (cell.ShowsWater(game.ReadScreen())) {
+    for (int column = 3; column <= 5; ++column) {
+      for (int row = 6; row <= 8; ++row) {
+        if (column == 4 && row == 7) continue;
+        EXPECT_FALSE(OpponentCell(artwork, column, row).Marked(game.ReadScreen()))
+            << "cell (" << column << ", " << row << ") beside the one shot is marked";
+      }
     }
   }
   const auto menuBy = std::chrono::steady_clock::now() + 20s;
