@@ -10,6 +10,7 @@ namespace {
 // The versions asked for: the oldest that has every request used.
 constexpr std::uint32_t kOutputVersion = 3;  // release
 constexpr std::uint32_t kSeatVersion = 5;    // release
+constexpr std::uint32_t kCompositorVersion = WL_SURFACE_DAMAGE_BUFFER_SINCE_VERSION;
 
 template <typename... Args>
 void Ignored(Args...) {}
@@ -23,6 +24,10 @@ std::unique_ptr<WaylandGlobals> WaylandGlobals::Bind(wl_display* display, wl_sur
   globals->Roundtrip();
   if (!globals->shm_) {
     why = "the compositor offers no wl_shm";
+    return nullptr;
+  }
+  if (!globals->compositor_ || !globals->subcompositor_) {
+    why = "the compositor offers no wl_compositor or wl_subcompositor";
     return nullptr;
   }
   return globals;
@@ -50,6 +55,10 @@ void WaylandGlobals::Global(void* data, wl_registry* registry, std::uint32_t nam
   };
   if (std::strcmp(interface, wl_shm_interface.name) == 0) {
     self.shm_.reset(static_cast<wl_shm*>(bind(wl_shm_interface, 1)));
+  } else if (std::strcmp(interface, wl_compositor_interface.name) == 0) {
+    self.compositor_.reset(static_cast<wl_compositor*>(bind(wl_compositor_interface, kCompositorVersion)));
+  } else if (std::strcmp(interface, wl_subcompositor_interface.name) == 0) {
+    self.subcompositor_.reset(static_cast<wl_subcompositor*>(bind(wl_subcompositor_interface, 1)));
   } else if (std::strcmp(interface, wp_viewporter_interface.name) == 0) {
     self.viewporter_.reset(static_cast<wp_viewporter*>(bind(wp_viewporter_interface, 1)));
   } else if (std::strcmp(interface, wp_fractional_scale_manager_v1_interface.name) == 0) {

@@ -1,7 +1,7 @@
 #pragma once
 // What the Wayland presenter takes from the compositor beside SDL: an event queue of its own, so
 // that SDL never runs its handlers nor it SDL's, the globals it binds there (shared memory,
-// viewports, fractional scales, the outputs' scales, the seat), and the pointer's precise
+// surfaces and subsurfaces, viewports, fractional scales, the outputs' scales, the seat), and the pointer's precise
 // positions over SDL's surface.
 
 #include <functional>
@@ -15,7 +15,8 @@
 
 class WaylandGlobals {
  public:
-  // Binds them for the surface; nullptr, with the reason in `why`, without shared memory.
+  // Binds them for the surface; nullptr, with the reason in `why`, without shared memory, surfaces
+  // or subsurfaces.
   static std::unique_ptr<WaylandGlobals> Bind(wl_display* display, wl_surface* surface, std::string& why);
   ~WaylandGlobals();
   WaylandGlobals(const WaylandGlobals&) = delete;
@@ -27,6 +28,8 @@ class WaylandGlobals {
   void Roundtrip();
 
   wl_shm* Shm() const { return shm_.get(); }
+  wl_compositor* Compositor() const { return compositor_.get(); }
+  wl_subcompositor* Subcompositor() const { return subcompositor_.get(); }
   // Either may be missing.
   wp_viewporter* Viewporter() const { return viewporter_.get(); }
   wp_fractional_scale_manager_v1* FractionalScales() const { return fractionalScales_.get(); }
@@ -68,6 +71,8 @@ class WaylandGlobals {
   DisplayWrapperPtr wrapper_;
   RegistryPtr registry_;
   ShmPtr shm_;
+  CompositorPtr compositor_;
+  SubcompositorPtr subcompositor_;
   ViewporterPtr viewporter_;
   FractionalScaleManagerPtr fractionalScales_;
   std::vector<std::unique_ptr<Output>> outputs_;

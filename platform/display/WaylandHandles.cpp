@@ -2,6 +2,12 @@
 
 void WaylandDeleter::operator()(wl_event_queue* queue) const { wl_event_queue_destroy(queue); }
 void WaylandDeleter::operator()(wl_registry* registry) const { wl_registry_destroy(registry); }
+// wl_compositor has no destroy request: only the proxy goes.
+void WaylandDeleter::operator()(wl_compositor* compositor) const { wl_compositor_destroy(compositor); }
+void WaylandDeleter::operator()(wl_subcompositor* subcompositor) const { wl_subcompositor_destroy(subcompositor); }
+void WaylandDeleter::operator()(wl_surface* surface) const { wl_surface_destroy(surface); }
+void WaylandDeleter::operator()(wl_subsurface* subsurface) const { wl_subsurface_destroy(subsurface); }
+void WaylandDeleter::operator()(wl_region* region) const { wl_region_destroy(region); }
 void WaylandDeleter::operator()(wl_shm* shm) const { wl_shm_destroy(shm); }
 void WaylandDeleter::operator()(wl_shm_pool* pool) const { wl_shm_pool_destroy(pool); }
 void WaylandDeleter::operator()(wl_buffer* buffer) const { wl_buffer_destroy(buffer); }

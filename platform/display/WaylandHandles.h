@@ -13,6 +13,11 @@
 struct WaylandDeleter {
   void operator()(wl_event_queue* queue) const;
   void operator()(wl_registry* registry) const;
+  void operator()(wl_compositor* compositor) const;
+  void operator()(wl_subcompositor* subcompositor) const;
+  void operator()(wl_surface* surface) const;
+  void operator()(wl_subsurface* subsurface) const;
+  void operator()(wl_region* region) const;
   void operator()(wl_shm* shm) const;
   void operator()(wl_shm_pool* pool) const;
   void operator()(wl_buffer* buffer) const;
@@ -30,6 +35,11 @@ using WaylandPtr = std::unique_ptr<T, WaylandDeleter>;
 
 using EventQueuePtr = WaylandPtr<wl_event_queue>;
 using RegistryPtr = WaylandPtr<wl_registry>;
+using CompositorPtr = WaylandPtr<wl_compositor>;
+using SubcompositorPtr = WaylandPtr<wl_subcompositor>;
+using WlSurfacePtr = WaylandPtr<wl_surface>;
+using SubsurfacePtr = WaylandPtr<wl_subsurface>;
+using RegionPtr = WaylandPtr<wl_region>;
 using ShmPtr = WaylandPtr<wl_shm>;
 using ShmPoolPtr = WaylandPtr<wl_shm_pool>;
 using BufferPtr = WaylandPtr<wl_buffer>;

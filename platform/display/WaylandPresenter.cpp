@@ -34,8 +34,18 @@ std::unique_ptr<WaylandPresenter> WaylandPresenter::Open(SDL_Window* window, std
   return presenter;
 }
 
-WaylandPresenter::WaylandPresenter(SDL_Window* window, wl_surface* surface, std::unique_ptr<WaylandGlobals> globals)
-    : window_(window), surface_(surface), globals_(std::move(globals)) {
+WaylandPresenter::WaylandPresenter(SDL_Window* window, wl_surface* parent, std::unique_ptr<WaylandGlobals> globals)
+    : window_(window),
+      parent_(parent),
+      globals_(std::move(globals)),
+      surface_(wl_compositor_create_surface(globals_->Compositor())),
+      subsurface_(wl_subcompositor_get_subsurface(globals_->Subcompositor(), surface_.get(), parent)) {
+  // Frames go to a surface of the game's own over SDL's: SDL damages the whole of its surface with
+  // each frame callback, which would make the compositor repaint all of it with every commit.
+  wl_subsurface_set_desync(subsurface_.get());
+  // Input passes through to SDL's surface beneath.
+  const RegionPtr nowhere(wl_compositor_create_region(globals_->Compositor()));
+  wl_surface_set_input_region(surface_.get(), nowhere.get());
   // SDL says nothing of a motion within the logical pixel it last reported; on a scaled output
   // that may be a move to another physical pixel, which the pointer picture must follow.
   globals_->OnMoveWithinPixel([window](WindowPoint at) {
@@ -50,10 +60,10 @@ WaylandPresenter::WaylandPresenter(SDL_Window* window, wl_surface* surface, std:
   });
   // A fractional scale is of use only with a viewport to show the buffer at the surface's size.
   if (globals_->Viewporter() != nullptr && globals_->FractionalScales() != nullptr) {
-    fractionalScale_.reset(wp_fractional_scale_manager_v1_get_fractional_scale(globals_->FractionalScales(), surface));
+    fractionalScale_.reset(wp_fractional_scale_manager_v1_get_fractional_scale(globals_->FractionalScales(), parent));
     static const wp_fractional_scale_v1_listener kListener{&PreferredScale};
     wp_fractional_scale_v1_add_listener(fractionalScale_.get(), &kListener, this);
-    viewport_.reset(wp_viewporter_get_viewport(globals_->Viewporter(), surface));
+    viewport_.reset(wp_viewporter_get_viewport(globals_->Viewporter(), surface_.get()));
   }
 }
 
@@ -89,6 +99,25 @@ void WaylandPresenter::Follow() {
   const WindowPoint size = PhysicalSize(scale);
   shown_ = std::make_unique<WindowPicture>(kXrgb8888Layout, size.x, size.y);
   unsent_.AddWhole();
+  Underlay();
+}
+
+void WaylandPresenter::Underlay() {
+  // A black buffer at SDL's scale of 1, the window's size, never drawn on again.
+  std::string why;
+  underlay_ = ShmBuffer::Make(globals_->Shm(), logical_.x, logical_.y, why);
+  if (!underlay_) {
+    if (!std::exchange(bufferFailed_, true)) std::cerr << "No frame shown: " << why << std::endl;
+    return;
+  }
+  wl_surface_attach(parent_, underlay_->Buffer(), 0, 0);
+  if (wl_surface_get_version(parent_) >= WL_SURFACE_DAMAGE_BUFFER_SINCE_VERSION) {
+    wl_surface_damage_buffer(parent_, 0, 0, logical_.x, logical_.y);
+  } else {
+    wl_surface_damage(parent_, 0, 0, logical_.x, logical_.y);
+  }
+  wl_surface_commit(parent_);
+  globals_->Dispatch();
 }
 
 ShmBuffer* WaylandPresenter::FreeBuffer() {
@@ -132,21 +161,21 @@ void WaylandPresenter::Present(SDL_Surface* picture, const PictureDamage& damage
 }
 
 void WaylandPresenter::Commit(ShmBuffer& buffer, const std::vector<PixelRect>& written) {
-  wl_surface_attach(surface_, buffer.Buffer(), 0, 0);
-  // Set with every frame: SDL sets a scale of 1 whenever the window's size changes.
+  wl_surface* surface = surface_.get();
+  wl_surface_attach(surface, buffer.Buffer(), 0, 0);
   if (scale_.IsInteger()) {
-    wl_surface_set_buffer_scale(surface_, scale_.per120 / 120);
+    wl_surface_set_buffer_scale(surface, scale_.per120 / 120);
     if (viewport_) wp_viewport_set_destination(viewport_.get(), -1, -1);
   } else {
-    wl_surface_set_buffer_scale(surface_, 1);
+    wl_surface_set_buffer_scale(surface, 1);
     wp_viewport_set_destination(viewport_.get(), logical_.x, logical_.y);
   }
-  if (wl_surface_get_version(surface_) >= WL_SURFACE_DAMAGE_BUFFER_SINCE_VERSION) {
-    for (const PixelRect& r : written) wl_surface_damage_buffer(surface_, r.x, r.y, r.w, r.h);
+  if (wl_surface_get_version(surface) >= WL_SURFACE_DAMAGE_BUFFER_SINCE_VERSION) {
+    for (const PixelRect& r : written) wl_surface_damage_buffer(surface, r.x, r.y, r.w, r.h);
   } else {
-    wl_surface_damage(surface_, 0, 0, INT32_MAX, INT32_MAX);
+    wl_surface_damage(surface, 0, 0, INT32_MAX, INT32_MAX);
   }
-  wl_surface_commit(surface_);
+  wl_surface_commit(surface);
   buffer.Attached();
   latest_ = &buffer;
   globals_->Dispatch();

@@ -1,7 +1,7 @@
 #pragma once
 // Presents on a native Wayland window in the output's own pixels: SDL keeps the window, its input
 // and its events, and the picture, scaled by the game's scaler to the output's physical size, goes
-// into shared-memory buffers attached to SDL's surface, at the output's integer scale
+// into shared-memory buffers attached to a subsurface of SDL's surface, at the output's integer scale
 // (wl_surface_set_buffer_scale) or at its fractional one through a viewport where the compositor
 // offers both. Only the rectangles that changed are drawn and damaged. Pointer positions map from
 // the surface's logical pixels through the physical ones to the picture. Frames presented this way
@@ -39,7 +39,7 @@ class WaylandPresenter final : public Presenter {
   // Buffers in turn: one the compositor shows, one being drawn, one to spare while it holds both.
   static constexpr std::size_t kBuffers = 3;
 
-  WaylandPresenter(SDL_Window* window, wl_surface* surface, std::unique_ptr<WaylandGlobals> globals);
+  WaylandPresenter(SDL_Window* window, wl_surface* parent, std::unique_ptr<WaylandGlobals> globals);
   static void PreferredScale(void* data, wp_fractional_scale_v1*, std::uint32_t scale);
   // The scale the surface is shown at now.
   SurfaceScale Scale() const;
@@ -47,14 +47,22 @@ class WaylandPresenter final : public Presenter {
   WindowPoint PhysicalSize(SurfaceScale scale) const;
   // Makes buffers and the window's picture anew when the window's size or scale has changed.
   void Follow();
+  // Gives SDL's surface, beneath the game's, a black buffer of the window's size and commits it,
+  // which also shows the game's surface above it.
+  void Underlay();
   // A buffer the compositor does not hold, made if need be; nullptr when it holds them all.
   ShmBuffer* FreeBuffer();
   // Attaches the buffer at the scale and commits it, damaged within `written`.
   void Commit(ShmBuffer& buffer, const std::vector<PixelRect>& written);
 
   SDL_Window* window_;
-  wl_surface* surface_;
+  // SDL's surface.
+  wl_surface* parent_;
   std::unique_ptr<WaylandGlobals> globals_;
+  // The game's, over SDL's.
+  WlSurfacePtr surface_;
+  SubsurfacePtr subsurface_;
+  std::unique_ptr<ShmBuffer> underlay_;
   FractionalScalePtr fractionalScale_;
   ViewportPtr viewport_;
   // 0 until the compositor prefers a fractional scale.
