@@ -105,18 +105,20 @@ void WaylandPresenter::Follow() {
 void WaylandPresenter::Underlay() {
   // A black buffer at SDL's scale of 1, the window's size, never drawn on again.
   std::string why;
-  underlay_ = ShmBuffer::Make(globals_->Shm(), logical_.x, logical_.y, why);
-  if (!underlay_) {
+  std::unique_ptr<ShmBuffer> underlay = ShmBuffer::Make(globals_->Shm(), logical_.x, logical_.y, why);
+  if (!underlay) {
     if (!std::exchange(bufferFailed_, true)) std::cerr << "No frame shown: " << why << std::endl;
     return;
   }
-  wl_surface_attach(parent_, underlay_->Buffer(), 0, 0);
+  wl_surface_attach(parent_, underlay->Buffer(), 0, 0);
   if (wl_surface_get_version(parent_) >= WL_SURFACE_DAMAGE_BUFFER_SINCE_VERSION) {
     wl_surface_damage_buffer(parent_, 0, 0, logical_.x, logical_.y);
   } else {
     wl_surface_damage(parent_, 0, 0, logical_.x, logical_.y);
   }
   wl_surface_commit(parent_);
+  // The one it replaces goes only once the new one is attached.
+  underlay_ = std::move(underlay);
   globals_->Dispatch();
 }
 
