@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <vector>
@@ -46,6 +47,22 @@ struct SocketLookupResult {
   int systemError = 0;  // the system's error when the code says only that a system call failed
   std::vector<SocketAddress> addresses;
 };
+
+// The addresses of a lookup's answer list, any too long for a SocketAddress left out. `Entry` is
+// the system's addrinfo, whose fields both systems name alike.
+template <class Entry>
+std::vector<SocketAddress> AddressesOf(const Entry* list) {
+  std::vector<SocketAddress> addresses;
+  for (const Entry* entry = list; entry != nullptr; entry = entry->ai_next) {
+    SocketAddress address;
+    if (entry->ai_addrlen > address.bytes.size()) continue;
+    std::memcpy(address.bytes.data(), entry->ai_addr, entry->ai_addrlen);
+    address.length = static_cast<int>(entry->ai_addrlen);
+    address.family = entry->ai_family;
+    addresses.push_back(address);
+  }
+  return addresses;
+}
 
 // Looks host (a name, dotted IPv4 or IPv6 address) up for TCP port; blocks.
 SocketLookupResult ResolveHost(const std::string& host, int port);

@@ -54,16 +54,7 @@ SocketLookupResult ResolveHost(const std::string& host, int port) {
   if (result.code != 0) {
     return result;
   }
-  for (const addrinfo* entry = list; entry != nullptr; entry = entry->ai_next) {
-    SocketAddress address;
-    if (entry->ai_addrlen > address.bytes.size()) {
-      continue;
-    }
-    std::memcpy(address.bytes.data(), entry->ai_addr, entry->ai_addrlen);
-    address.length = static_cast<int>(entry->ai_addrlen);
-    address.family = entry->ai_family;
-    result.addresses.push_back(address);
-  }
+  result.addresses = AddressesOf(list);
   freeaddrinfo(list);
   return result;
 }

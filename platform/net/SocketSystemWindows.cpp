@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
 
 #include "platform/net/SocketError.h"
 #include "platform/net/SocketSystem.h"
@@ -54,12 +53,18 @@ void SetOption(SocketHandle socket, int level, int name, Value value) {
       setsockopt(Native(socket), level, name, reinterpret_cast<const char*>(&value), static_cast<int>(sizeof(value))));
 }
 
-// Non-blocking, and kept from programs the game might start.
-int MakeNonBlocking(SOCKET socket) {
+// The socket made non-blocking and kept from programs the game might start; closed, with the
+// error, if it cannot be.
+SocketHandle NonBlockingOrClosed(SOCKET socket, int& error) {
   u_long on = 1;
-  if (ioctlsocket(socket, FIONBIO, &on) != 0) return WSAGetLastError();
+  if (ioctlsocket(socket, FIONBIO, &on) != 0) {
+    error = WSAGetLastError();
+    closesocket(socket);
+    return kNoSocket;
+  }
   SetHandleInformation(reinterpret_cast<HANDLE>(socket), HANDLE_FLAG_INHERIT, 0);
-  return 0;
+  error = 0;
+  return Handle(socket);
 }
 
 // The system's message in the user's language, without the full stop and line break it ends with.
@@ -94,16 +99,7 @@ SocketLookupResult ResolveHost(const std::string& host, int port) {
   if (result.code != 0) {
     return result;
   }
-  for (const addrinfo* entry = list; entry != nullptr; entry = entry->ai_next) {
-    SocketAddress address;
-    if (entry->ai_addrlen > address.bytes.size()) {
-      continue;
-    }
-    std::memcpy(address.bytes.data(), entry->ai_addr, entry->ai_addrlen);
-    address.length = static_cast<int>(entry->ai_addrlen);
-    address.family = entry->ai_family;
-    result.addresses.push_back(address);
-  }
+  result.addresses = AddressesOf(list);
   freeaddrinfo(list);
   return result;
 }
@@ -122,12 +118,7 @@ SocketHandle OpenStreamSocket(int family, int& error) {
     error = WSAGetLastError();
     return kNoSocket;
   }
-  error = MakeNonBlocking(socket);
-  if (error != 0) {
-    closesocket(socket);
-    return kNoSocket;
-  }
-  return Handle(socket);
+  return NonBlockingOrClosed(socket, error);
 }
 
 void CloseSocket(SocketHandle socket) { closesocket(Native(socket)); }
@@ -253,13 +244,9 @@ SocketHandle OpenListener(int port, int& error, std::string& api) {
     closesocket(socket);
     return kNoSocket;
   }
-  error = MakeNonBlocking(socket);
-  if (error != 0) {
-    api = "ioctlsocket";
-    closesocket(socket);
-    return kNoSocket;
-  }
-  return Handle(socket);
+  const SocketHandle listener = NonBlockingOrClosed(socket, error);
+  if (listener == kNoSocket) api = "ioctlsocket";
+  return listener;
 }
 
 SocketHandle AcceptClient(SocketHandle listener, int& error) {
@@ -269,12 +256,7 @@ SocketHandle AcceptClient(SocketHandle listener, int& error) {
     return kNoSocket;
   }
   // Accepted sockets take the listener's properties; made sure of all the same.
-  error = MakeNonBlocking(socket);
-  if (error != 0) {
-    closesocket(socket);
-    return kNoSocket;
-  }
-  return Handle(socket);
+  return NonBlockingOrClosed(socket, error);
 }
 
 int LocalPort(SocketHandle socket) {
