@@ -34,15 +34,20 @@ windows_unit_tests() {
 windows_package() {
   local stage="$WINDOWS_DIR/stage"
   rm -rf "$stage" "$WINDOWS_ZIP"
-  cmake --install "$WINDOWS_BUILD_DIR" --prefix "$stage/Broadside" --strip >/dev/null
-  (cd "$stage" && zip -qr -X "$WINDOWS_ZIP" Broadside)
+  # Every time in the zip is the package's, in the programs too (which strip stamps), and the files
+  # go in a fixed order, so that two builds give the same zip.
+  local epoch
+  epoch=$(cmake -DCPACK_BROADSIDE_SOURCE_DIR="$ROOT_DIR" -P "$ROOT_DIR/cmake/PackageTime.cmake")
+  SOURCE_DATE_EPOCH=$epoch cmake --install "$WINDOWS_BUILD_DIR" --prefix "$stage/Broadside" --strip >/dev/null
+  find "$stage/Broadside" -exec touch -h -d "@$epoch" {} +
+  (cd "$stage" && find Broadside | LC_ALL=C sort | TZ=UTC zip -q -X -@ "$WINDOWS_ZIP")
   echo "Wrote $WINDOWS_ZIP ($(du -k "$WINDOWS_ZIP" | cut -f1) KiB)"
   if command -v makensis >/dev/null; then
     # The uninstaller removes exactly the files the installer laid down.
     (cd "$stage/Broadside" && find . -type f | sed 's|^\./||; s|/|\\|g; s|.*|  Delete "$INSTDIR\\&"|' &&
       find . -mindepth 1 -type d | sort -r | sed 's|^\./||; s|/|\\|g; s|.*|  RMDir "$INSTDIR\\&"|') \
       >"$stage/uninstall.nsh"
-    makensis -V2 -DSTAGE="$stage/Broadside" -DUNINSTALL_LIST="$stage/uninstall.nsh" \
+    SOURCE_DATE_EPOCH=$epoch makensis -V2 -DSTAGE="$stage/Broadside" -DUNINSTALL_LIST="$stage/uninstall.nsh" \
       -DOUTFILE="$WINDOWS_INSTALLER" -DICON="$WINDOWS_BUILD_DIR/packaging/windows/broadside.ico" \
       -DVERSION="$(windows_version)" "$ROOT_DIR/packaging/windows/broadside.nsi"
     echo "Wrote $WINDOWS_INSTALLER ($(du -k "$WINDOWS_INSTALLER" | cut -f1) KiB)"
